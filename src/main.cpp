@@ -1,0 +1,2 @@
+// Placeholder entry point until the application is wired in.
+int main() { return 0; }
