@@ -30,15 +30,17 @@ struct EditEffect {
     int bells = 0;
     // First line position whose character changed (npos: none). The caller rewrites from there to the
     // end of the line and blanks the old_length - line.size() cells left over from a longer line.
+    // Cursor moves and mode changes leave it at npos: the caller only puts the cursor back.
     std::size_t redraw_from = std::string::npos;
-    std::size_t old_length = 0;
+    std::size_t old_length = 0; // the line's length before the key
 };
 
 // True for a key that puts a character into the line (codes 32..255 and the listed Ctrl letters),
 // that is a key that may join a typed-ahead batch.
 bool is_insertable(const Key& key);
 
-// Handles one key.
+// Handles one key. Key::End and Key::Ignored do nothing here: the caller decides what a key source
+// that is gone means.
 EditEffect apply_key(EditorState& state, const Key& key);
 
 // Inserts up to kMaxBatch characters, all insertable, as one change: refused whole with one bell when
