@@ -14,6 +14,7 @@ inline constexpr std::uint16_t kDivByZero = 11;   // "Divisione per zero"
 inline constexpr int kStatusNormal = 0;
 inline constexpr int kStatusFatal = 1;
 inline constexpr int kStatusInterrupt = 130;
+inline constexpr int kStatusHangup = 129; // the terminal went away
 
 struct Address {
     std::uint16_t segment;
@@ -22,7 +23,10 @@ struct Address {
 
 [[noreturn]] void fatal_error(std::uint16_t code, Address where);
 [[noreturn]] void user_break();
-[[noreturn]] void closing_steps(int status);
+// The common end: with a non-zero reason, and both keyboard and screen the terminal, the prompt line
+// and one key; then the console given back and the program ended with status.
+[[noreturn]] void closing_steps(int reason, int status);
+inline constexpr int kReasonInterrupt = 255;
 
 // The code for the flags one operation raised (0: none): sqrt of a negative 5, other invalid 6,
 // division by zero 11, overflow 6.

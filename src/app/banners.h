@@ -1,0 +1,21 @@
+#pragma once
+// The title block of the first screen and the header banner of the later ones.
+#include <string>
+
+namespace torvex {
+
+inline constexpr const char* kMailbox = "QX0TRP@QX0BBS.IT"; // 16 characters
+inline constexpr const char* kVersionTitle = "TORVEX v.1.4";
+
+void print_title_block();
+// The header banner line and one empty line.
+void print_header_banner();
+// The banner line of the exit screen (one blank less at the start).
+std::string farewell_banner_line();
+// A frame line of the boxes: 10 blanks, then the 57-character line.
+void print_box_line(const std::string& frame_line_cp437);
+std::string box_top();
+std::string box_bottom();
+std::string box_blank();
+
+} // namespace torvex

@@ -1,0 +1,46 @@
+// The resonant frequency and the wavelength of an L and a C.
+#include "app/banners.h"
+#include "app/screens.h"
+#include "app/text.h"
+#include "console/fault.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "console/number_input.h"
+#include "console/screen.h"
+
+namespace torvex {
+namespace {
+
+constexpr std::uint16_t kSegment = 0x1B40;
+constexpr float kWaveFactor = 1.88495f; // metres from sqrt(µH * pF)
+constexpr double kKhzMetres = 300000.0; // kHz from metres
+
+} // namespace
+
+Screen fr_calc(CalcState& s) {
+    clear_screen();
+    print_header_banner();
+    print_text(" Determina FR per determinati valori di L e C", true);
+    print_text("", true);
+    s.c = input_number(" Capacita' in parallelo in pF");
+    s.l = input_number(cp437(" Induttanza della bobina in µH "));
+
+    const X product = checked_mul(widen(s.c), widen(s.l), {kSegment, 0x0010});
+    const X root = checked_sqrt(product, {kSegment, 0x0018});
+    const X wave = checked_mul(root, widen(kWaveFactor), {kSegment, 0x0020});
+    s.wavelength = checked_store(wave, {kSegment, 0x0028});
+    // The frequency comes from the stored wavelength, not from the wider intermediate.
+    const X fr = checked_div(ext::from_double(kKhzMetres), widen(s.wavelength), {kSegment, 0x0030});
+    s.fr = checked_store(fr, {kSegment, 0x0038});
+
+    print_text("Il circuito LC parallelo risuona su una freq.", true);
+    print_text("di", false);
+    print_number(s.fr, false);
+    print_text("kHz, pari a una lunghezza d'onda di", false);
+    print_number(s.wavelength, false);
+    print_text("m.", true);
+    s.fr_key = wait_key();
+    return Screen::MAIN_MENU;
+}
+
+} // namespace torvex

@@ -1,0 +1,82 @@
+// The farewell screen: rows, bells, the end by an ordinary key and by the timed event.
+#include <gtest/gtest.h>
+
+#include "screen/screen_texts.h"
+#include "support/app_harness.h"
+
+namespace torvex::testing {
+namespace {
+
+constexpr std::int64_t kSecond = 1'000'000'000;
+
+const std::string kMorse = sp(11) + "--∙∙∙ ∙∙∙-- -∙∙ ∙ --∙- -∙∙- ----- - ∙-∙ ∙--∙ --∙- ∙-∙ -";
+
+TEST(ExitScreen, RowsAndFirstBell) {
+    Harness h;
+    h.type("x~");
+    EXPECT_EQ(h.run_app(), 0);
+    const Frame& f = h.at_key(1);
+    EXPECT_EQ(row_text(f, 1), "");
+    EXPECT_EQ(row_text(f, 2), sp(12) + "░▒▓▒░  QX0TRP@QX0BBS.IT  ░▒▓▒░  TORVEX v.1.4   ░▒▓▒░");
+    EXPECT_EQ(row_text(f, 3), "");
+    EXPECT_EQ(row_text(f, 4), kMorse);
+    EXPECT_EQ(row_text(f, 5), "");
+    EXPECT_EQ(f.cursor_row, 5);
+    EXPECT_EQ(u8(std::string(1, '\xF9')), "∙");
+}
+
+class EndingKey : public ::testing::TestWithParam<Key> {};
+
+TEST_P(EndingKey, EndsAtOnceWithTheSecondBellInModeZero) {
+    Harness h;
+    h.type("x").key(GetParam());
+    EXPECT_EQ(h.run_app(), 0);
+    EXPECT_EQ(h.display.bells(), 2);
+    const Frame& f = h.display.last();
+    EXPECT_EQ(f.mode, 0);
+    for (const Cell& c : f.cells) EXPECT_EQ(c.ch, ' ');
+    EXPECT_EQ(cell_fg_rgb(f, Cell{'a', 7, 0}), (Rgb{170, 170, 170}));
+    EXPECT_EQ(h.display.restores(), 1);
+    EXPECT_LT(h.clock.now_ns(), 2 * kSecond); // no waiting for the timer
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EndingKey,
+                         ::testing::Values(Key::ch('q'), Key::ch('7'), Key::ch(' '), Key::ch(13), Key::ch(27)));
+
+TEST(ExitScreen, TwoCharacterKeysDoNotEndItTheTimerDoes) {
+    Harness h;
+    h.keys.set_idle_at_end(true);
+    h.type("x");
+    const std::int64_t start = h.clock.now_ns();
+    h.key(Key::scan(scan::up), start + 2 * kSecond).key(Key::scan(scan::f1), start + 3 * kSecond);
+    EXPECT_EQ(h.run_app(), 0);
+    EXPECT_EQ(h.keys.keys_read(), 3u);
+    EXPECT_EQ(h.display.bells(), 2);
+    const std::int64_t elapsed = h.clock.now_ns() - start;
+    EXPECT_GE(elapsed, 9'940'000'000);
+    EXPECT_LE(elapsed, 9'997'000'000);
+    EXPECT_EQ(h.display.last().mode, 0);
+}
+
+TEST(ExitScreen, EndsByItselfAfterTenSeconds) {
+    Harness h;
+    h.keys.set_idle_at_end(true);
+    h.type("x");
+    const std::int64_t start = h.clock.now_ns();
+    EXPECT_EQ(h.run_app(), 0);
+    EXPECT_EQ(h.display.bells(), 2);
+    EXPECT_NEAR(static_cast<double>(h.clock.now_ns() - start), 9.996e9, 2e6);
+}
+
+TEST(ExitScreen, KeyAtTheMomentTheTimeRunsOutGivesTwoBells) {
+    Harness h;
+    h.keys.set_idle_at_end(true);
+    h.type("x");
+    const std::int64_t start = h.clock.now_ns();
+    h.key(Key::ch('k'), start + 9'996'000'000);
+    EXPECT_EQ(h.run_app(), 0);
+    EXPECT_EQ(h.display.bells(), 2);
+}
+
+} // namespace
+} // namespace torvex::testing
