@@ -21,6 +21,7 @@ struct WorkedCase {
     const char* name;
     std::string keys;
     std::map<int, std::string> rows; // row number -> text (trailing blanks trimmed)
+    friend void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WorkedValues : public ::testing::TestWithParam<WorkedCase> {};
@@ -69,7 +70,7 @@ const WorkedCase kWorked[] = {
     {"FR_200_10", "b200\r10\rn", {{8, "di 3558.823 kHz, pari a una lunghezza d'onda di 84.29753 m."}}},
     {"COIL_2_3_20",
      "ca2\r3\r20\rn",
-     {{3, "  Calcola L di una bobina con determinate caratteristiche fisiche"},
+     {{3, " Calcola L di una bobina con determinate caratteristiche fisiche"},
       {5, " Diametro del supporto della bobina in cm.? 2"},
       {6, " Lunghezza della bobina in cm.? 3"},
       {7, " Numero delle spire? 20"},
@@ -108,9 +109,10 @@ const WorkedCase kWorked[] = {
     {"TURNS_FOR_L_after_L_CALC",
      "aa7000\r100\rs2\r3\r1\rn",
      {{1, kBanner},
-      {2, " Calcola n. di spire per ottenere una induttanza di 5.169388 µH"},
-      {3, " Diametro del supporto della bobina in cm.? 2"},
-      {6, ""}}},
+      {2, ""},
+      {3, " Calcola n. di spire per ottenere una induttanza di 5.169388 µH"},
+      {4, " Diametro del supporto della bobina in cm.? 2"},
+      {7, ""}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, WorkedValues, ::testing::ValuesIn(kWorked),
@@ -128,8 +130,8 @@ TEST(Calculations, TurnsForLKeepsItsLOnRecalculation) {
     Harness h;
     h.type("aa7000\r100\rs2\r3\r1\rr9\r9\r9\rn");
     h.run_app();
-    EXPECT_EQ(row_text(h.last_key_frame(), 2), " Calcola n. di spire per ottenere una induttanza di 5.169388 µH");
-    EXPECT_EQ(row_text(h.last_key_frame(), 3), " Diametro del supporto della bobina in cm.? 9");
+    EXPECT_EQ(row_text(h.last_key_frame(), 3), " Calcola n. di spire per ottenere una induttanza di 5.169388 µH");
+    EXPECT_EQ(row_text(h.last_key_frame(), 4), " Diametro del supporto della bobina in cm.? 9");
 }
 
 TEST(Calculations, TurnsRecalculationAsksForTheInductanceAgain) {

@@ -46,6 +46,7 @@ struct RefusalCase {
     const char* name;
     std::string typed;
     std::vector<std::string> message_rows; // between the empty row and the prompt again
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
@@ -91,6 +92,7 @@ struct EditCase {
     std::vector<Key> keys; // before Enter
     std::string shown;     // the entry as the row shows it after Enter
     float value;
+    friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
 
 Key ch(char c) { return Key::ch(static_cast<std::uint8_t>(c)); }

@@ -16,6 +16,7 @@ struct FaultCase {
     std::string keys;
     int report_row; // the row of the report; the prompt line is two rows below
     std::string text;
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Faults : public ::testing::TestWithParam<FaultCase> {};
@@ -47,7 +48,7 @@ const FaultCase kFaults[] = {
     {"turns_negative_l", "cb-10\r3\r5\r1\r", 10, report("Chiamata di funzione non lecita", "1D20:0040")},
     {"turns_one_turn", "cb.25\r25\r13.75\r1\r", 12, report("Divisione per zero", "1D20:0078")},
     {"turns_one_turn_no_room", "cb.25\r25\r13.75\r137.5\r", 12, report("Overflow", "1D20:0078")},
-    {"turns_for_l_d_zero", "aa7000\r100\rs0\r3\r1\r", 7, report("Divisione per zero", "1D60:0030")},
+    {"turns_for_l_d_zero", "aa7000\r100\rs0\r3\r1\r", 8, report("Divisione per zero", "1D60:0030")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, Faults, ::testing::ValuesIn(kFaults),
@@ -57,7 +58,7 @@ TEST(Faults, TinyResultIsStoredAsDenormalWithoutReport) {
     Harness h;
     h.type("aa1E6\r2.5E38\rn");
     EXPECT_EQ(h.run_app(), 0);
-    EXPECT_EQ(row_text(h.last_key_frame(), 9), " 1.0132E-40 µH");
+    EXPECT_EQ(row_text(h.last_key_frame(), 9), " 1.013195E-40 µH");
 }
 
 TEST(Faults, NothingAfterTheFaultIsPrinted) {

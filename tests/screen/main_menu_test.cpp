@@ -37,7 +37,9 @@ TEST(FirstScreen, LightCyanOnTheMixedBlueBackground) {
     for (int r = 1; r <= 25; ++r) {
         for (int c = 1; c <= 80; ++c) {
             EXPECT_EQ(cell_bg_rgb(f, f.at(r, c)), (Rgb{0, 85, 170}));
-            if (f.at(r, c).ch != ' ') EXPECT_EQ(cell_fg_rgb(f, f.at(r, c)), (Rgb{85, 255, 255}));
+            if (f.at(r, c).ch != ' ') {
+                EXPECT_EQ(cell_fg_rgb(f, f.at(r, c)), (Rgb{85, 255, 255}));
+            }
         }
     }
 }

@@ -17,10 +17,10 @@ const Probe kLcMenu{5, " A) Calcola L per un determinato valore di C"};
 const Probe kLCalc{5, " Calcola L per un determinato valore di C"};
 const Probe kCCalc{5, " Calcola C per un determinato valore di L"};
 const Probe kFrCalc{3, " Determina FR per determinati valori di L e C"};
-const Probe kCoilMenu{3, "  Calcola della bobina"};
+const Probe kCoilMenu{3, "  Calcolo della bobina"};
 const Probe kCoilL{3, " Calcola L di una bobina con determinate caratteristiche fisiche"};
 const Probe kTurns{3, " Calcola n. di spire per ottenere una determinata L"};
-const Probe kTurnsForL{2, " Calcola n. di spire per ottenere una induttanza di 5.169388 µH"};
+const Probe kTurnsForL{3, " Calcola n. di spire per ottenere una induttanza di 5.169388 µH"};
 const Probe kExit{2, sp(12) + "░▒▓▒░  QX0TRP@QX0BBS.IT  ░▒▓▒░  TORVEX v.1.4   ░▒▓▒░"};
 
 const std::string kToLCalcQuestion = "aa7000\r100\r";
@@ -35,6 +35,7 @@ struct Row {
     std::string path; // keys that reach the screen
     std::string key;  // the key of the table row
     Probe next;
+    friend void PrintTo(const Row& c, std::ostream* os) { *os << c.name; }
 };
 
 class Navigation : public ::testing::TestWithParam<Row> {};
