@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -38,8 +39,20 @@ void reset_signals() {
     sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
-[[noreturn]] void exec_program(const PtyOptions& o) {
+// Standard input and output of the program when they are pipes: -1 for the terminal.
+struct Redirects {
+    int in = -1, out = -1;
+    void close_all() const {
+        if (in >= 0) ::close(in);
+        if (out >= 0) ::close(out);
+    }
+};
+
+[[noreturn]] void exec_program(const PtyOptions& o, Redirects r) {
     reset_signals();
+    if (r.in >= 0) ::dup2(r.in, STDIN_FILENO);
+    if (r.out >= 0) ::dup2(r.out, STDOUT_FILENO);
+    r.close_all();
     if (o.sighup_ignored) std::signal(SIGHUP, SIG_IGN);
     ::setenv("TERM", o.term, 1);
     if (o.colorterm) ::setenv("COLORTERM", o.colorterm, 1);
@@ -52,7 +65,7 @@ void reset_signals() {
 
 // The session leader: puts the program in its own foreground process group, as a shell does, so
 // that a stop is a real stop, and reports "pid N", "stop" and "exit S" lines.
-[[noreturn]] void lead_session(const PtyOptions& o, int report) {
+[[noreturn]] void lead_session(const PtyOptions& o, int report, Redirects r) {
     std::signal(SIGHUP, SIG_IGN); // the leader outlives a hang-up to report the program's end
     std::signal(SIGTTOU, SIG_IGN);
     int go[2];
@@ -65,8 +78,9 @@ void reset_signals() {
         ::close(go[1]);
         [[maybe_unused]] auto n = ::read(go[0], &c, 1); // until the group is in the foreground
         ::close(go[0]);
-        exec_program(o);
+        exec_program(o, r);
     }
+    r.close_all();
     ::setpgid(pid, pid);
     ::tcsetpgrp(STDIN_FILENO, pid);
     ::close(go[0]);
@@ -97,17 +111,24 @@ PtyProgram::PtyProgram(PtyOptions o) : vt_(o.rows, o.cols) {
     int slave = -1;
     if (::openpty(&master_, &slave, nullptr, nullptr, &ws) != 0) std::abort();
     ::tcgetattr(slave, &before_);
-    int report[2];
+    int report[2], in[2] = {-1, -1}, out[2] = {-1, -1};
     if (::pipe(report) != 0) std::abort();
+    if (o.keys_from_pipe && ::pipe(in) != 0) std::abort();
+    if (o.screen_to_pipe && ::pipe(out) != 0) std::abort();
     leader_ = ::fork();
     if (leader_ == 0) {
         ::close(master_);
         ::close(report[0]);
+        Redirects{in[1], out[0]}.close_all();
         if (::login_tty(slave) != 0) ::_exit(124);
-        lead_session(o, report[1]);
+        lead_session(o, report[1], Redirects{in[0], out[1]});
     }
     ::close(slave);
     ::close(report[1]);
+    Redirects{in[0], out[1]}.close_all();
+    input_ = in[1];
+    output_pipe_ = out[0];
+    if (output_pipe_ >= 0) ::fcntl(output_pipe_, F_SETFL, ::fcntl(output_pipe_, F_GETFL) | O_NONBLOCK);
     reports_ = report[0];
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
     ::fcntl(reports_, F_SETFL, ::fcntl(reports_, F_GETFL) | O_NONBLOCK);
@@ -120,6 +141,17 @@ PtyProgram::~PtyProgram() {
     if (master_ >= 0) ::close(master_);
     if (leader_ > 0) ::waitpid(leader_, nullptr, 0);
     if (reports_ >= 0) ::close(reports_);
+    close_input();
+    if (output_pipe_ >= 0) ::close(output_pipe_);
+}
+
+void PtyProgram::send_input(std::string_view bytes) {
+    if (input_ >= 0 && ::write(input_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+}
+
+void PtyProgram::close_input() {
+    if (input_ >= 0) ::close(input_);
+    input_ = -1;
 }
 
 void PtyProgram::send(std::string_view bytes) {
@@ -133,8 +165,13 @@ void PtyProgram::send(std::string_view bytes) {
 
 void PtyProgram::read_reports() {
     char buf[256];
-    ssize_t n;
-    while ((n = ::read(reports_, buf, sizeof buf)) > 0) report_buf_.append(buf, static_cast<std::size_t>(n));
+    ssize_t n = -1;
+    while (reports_ >= 0 && (n = ::read(reports_, buf, sizeof buf)) > 0)
+        report_buf_.append(buf, static_cast<std::size_t>(n));
+    if (reports_ >= 0 && n == 0) { // the session leader is gone
+        ::close(reports_);
+        reports_ = -1;
+    }
     std::size_t nl;
     while ((nl = report_buf_.find('\n')) != std::string::npos) {
         const std::string line = report_buf_.substr(0, nl);
@@ -149,8 +186,8 @@ void PtyProgram::pump(int ms) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
     do {
         // Once every slave side is closed the master only reports a hang-up: poll it no more.
-        pollfd fds[2] = {{master_drained_ ? -1 : master_, POLLIN, 0}, {reports_, POLLIN, 0}};
-        ::poll(fds, 2, ms_left(deadline));
+        pollfd fds[3] = {{master_drained_ ? -1 : master_, POLLIN, 0}, {reports_, POLLIN, 0}, {output_pipe_, POLLIN, 0}};
+        ::poll(fds, 3, ms_left(deadline));
         char buf[4096];
         ssize_t n = 0;
         while (master_ >= 0 && (n = ::read(master_, buf, sizeof buf)) > 0) {
@@ -158,6 +195,13 @@ void PtyProgram::pump(int ms) {
             vt_.feed({buf, static_cast<std::size_t>(n)});
         }
         if (n < 0 && errno == EIO) master_drained_ = true;
+        ssize_t m = -1;
+        while (output_pipe_ >= 0 && (m = ::read(output_pipe_, buf, sizeof buf)) > 0)
+            stream_out_.append(buf, static_cast<std::size_t>(m));
+        if (m == 0) { // every writer gone
+            ::close(output_pipe_);
+            output_pipe_ = -1;
+        }
         read_reports();
     } while (ms_left(deadline) > 0);
 }

@@ -18,6 +18,8 @@ struct PtyOptions {
     const char* term = "xterm-256color";
     const char* colorterm = "truecolor"; // nullptr: unset
     bool sighup_ignored = false;         // started as nohup starts it
+    bool keys_from_pipe = false;         // standard input a pipe that send_input writes
+    bool screen_to_pipe = false;         // standard output a pipe, read into stream_output
 };
 
 class PtyProgram {
@@ -27,7 +29,13 @@ public:
     PtyProgram(const PtyProgram&) = delete;
     PtyProgram& operator=(const PtyProgram&) = delete;
 
+    // Bytes typed at the terminal.
     void send(std::string_view bytes);
+    // Bytes on the standard input pipe (keys_from_pipe), and its end.
+    void send_input(std::string_view bytes);
+    void close_input();
+    // What came through the standard output pipe (screen_to_pipe).
+    const std::string& stream_output() const { return stream_out_; }
     // Reads the output for up to ms (at least once, without waiting when ms is 0).
     void pump(int ms);
     // Reads until cond holds or timeout_ms passes; whether it held.
@@ -56,6 +64,9 @@ private:
     int master_ = -1;
     bool master_drained_ = false;
     int reports_ = -1; // the session leader's reports: the program's pid, stops, the end
+    int input_ = -1;   // the write end of the standard input pipe
+    int output_pipe_ = -1;
+    std::string stream_out_;
     pid_t leader_ = -1;
     pid_t program_ = -1;
     termios before_{};

@@ -49,7 +49,7 @@ void expect_given_back(PtyProgram& p) {
     EXPECT_TRUE(p.screen().cursor_visible());
     EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
     const std::string& out = p.output();
-    const std::string leave = "\x1b[0 q\x1b[0m\x1b[?25h\x1b[?1049l";
+    const std::string leave = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
     ASSERT_GE(out.size(), leave.size());
     EXPECT_EQ(out.substr(out.size() - leave.size()), leave) << "the leaving sequences come last";
 }
@@ -98,7 +98,8 @@ TEST(Terminal, NormalEndGivesTheTerminalBack) {
 }
 
 TEST(Terminal, EndingSignalsGiveTheTerminalBack) {
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+    // The ending signals end with status 128 + n; a crash gives the terminal back, then dies of it.
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) { // (SIGSEGV belongs to a sanitizer when there is one)
         SCOPED_TRACE(sig);
         PtyProgram p;
         ASSERT_TRUE(p.wait_until(shows_first_screen));
@@ -163,6 +164,38 @@ TEST(Terminal, StopGivesTheTerminalBackAndContinueTakesItAgain) {
     p.signal(SIGTERM);
     EXPECT_EQ(p.wait_exit(), 128 + SIGTERM);
     expect_given_back(p);
+}
+
+TEST(Terminal, KeysFromAPipeOnTheTerminalScreen) {
+    PtyProgram p({.keys_from_pipe = true});
+    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    p.send("zz"); // typed at the terminal: nobody reads it, and it is not echoed over the screen
+    p.pump(100);
+    EXPECT_TRUE(shows_first_screen(p.screen()));
+    p.send_input("c");
+    EXPECT_TRUE(p.wait_until(shows_coil_menu));
+    p.close_input(); // the end of the input is a normal end
+    EXPECT_EQ(p.wait_exit(), 0);
+    expect_given_back(p);
+}
+
+TEST(Terminal, TerminalKeysWithTheScreenToAPipe) {
+    PtyProgram p({.screen_to_pipe = true});
+    auto pump_until = [&p](const std::function<bool()>& cond) {
+        for (int i = 0; i < 250 && !cond(); ++i) p.pump(20);
+        return cond();
+    };
+    EXPECT_TRUE(pump_until([&p] { return !same_modes(p.modes_now(), p.modes_before()); }))
+        << "raw mode on the keyboard";
+    EXPECT_TRUE(pump_until([&p] { return p.stream_output().find("MENU PRINCIPALE") != std::string::npos; }));
+    p.send("x");
+    EXPECT_TRUE(pump_until([&p] { return p.stream_output().find("∙∙∙--") != std::string::npos; }));
+    p.send(" ");
+    EXPECT_EQ(p.wait_exit(), 0);
+    EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
+    EXPECT_EQ(p.output(), "") << "nothing on the terminal";
+    EXPECT_NE(p.stream_output().find("\r\n"), std::string::npos);
+    EXPECT_EQ(p.stream_output().find('\x1b'), std::string::npos) << "no escape sequence in the stream";
 }
 
 } // namespace

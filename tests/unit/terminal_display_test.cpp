@@ -25,7 +25,7 @@ public:
         : size_(size), vt_(size.rows, size.cols), fd_(::memfd_create("display", 0)),
           display_(fd_, [this] { return size_; }, depth) {
         display_.start();
-        take();
+        start_bytes_ = take();
     }
     ~Rig() { ::close(fd_); }
 
@@ -48,6 +48,7 @@ public:
         take();
     }
     TerminalDisplay& display() { return display_; }
+    const std::string& start_bytes() const { return start_bytes_; }
     VtScreen& vt() { return vt_; }
 
 private:
@@ -56,6 +57,7 @@ private:
     int fd_;
     off_t read_ = 0;
     TerminalDisplay display_;
+    std::string start_bytes_;
 };
 
 void put(Frame& f, int row, int col, std::string_view cp437, std::uint8_t fg) {
@@ -284,8 +286,9 @@ TEST(TerminalDisplay, TooSmallShowsTheNoticeUntilLargeEnough) {
     EXPECT_EQ(rig.vt().bg(20, 1), kMixedBlue);
 }
 
-TEST(TerminalDisplay, RestoreLeavesTheAlternateScreenOnce) {
+TEST(TerminalDisplay, EntersAndLeavesTheAlternateScreenOnce) {
     Rig rig(ColourDepth::TrueColour);
+    EXPECT_EQ(rig.start_bytes(), "\x1b[?1049h\x1b[?25l\x1b[?7l");
     Frame f = running_frame();
     f.cursor_visible = true;
     f.cursor_shape = CursorShape::Underline;
@@ -294,7 +297,7 @@ TEST(TerminalDisplay, RestoreLeavesTheAlternateScreenOnce) {
     EXPECT_EQ(rig.take(), "\a");
     EXPECT_EQ(rig.vt().bells(), 1);
     rig.display().restore();
-    EXPECT_EQ(rig.take(), "\x1b[0 q\x1b[0m\x1b[?25h\x1b[?1049l");
+    EXPECT_EQ(rig.take(), "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l");
     EXPECT_FALSE(rig.vt().alt_screen());
     EXPECT_TRUE(rig.vt().cursor_visible());
     rig.display().restore();
