@@ -81,8 +81,11 @@ TEST(Terminal, MenuKeysArriveAsRealSequences) {
     p.send("\x1bOP"); // F1
     p.pump(150);
     EXPECT_TRUE(shows_first_screen(p.screen()));
+    const std::size_t before = p.output().size();
     p.send("c");
     EXPECT_TRUE(p.wait_until(shows_coil_menu));
+    p.pump(50);
+    std::printf("[ figures  ] from the first screen to the coil menu: %zu bytes\n", p.output().size() - before);
     p.signal(SIGTERM);
     p.wait_exit();
 }
@@ -98,8 +101,9 @@ TEST(Terminal, NormalEndGivesTheTerminalBack) {
 }
 
 TEST(Terminal, EndingSignalsGiveTheTerminalBack) {
-    // The ending signals end with status 128 + n; a crash gives the terminal back, then dies of it.
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) { // (SIGSEGV belongs to a sanitizer when there is one)
+    // The ending signals end with status 128 + n; a crash gives the terminal back, then dies of it
+    // (SIGABRT stands for the crashes: a sanitizer build keeps SIGSEGV for itself).
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) {
         SCOPED_TRACE(sig);
         PtyProgram p;
         ASSERT_TRUE(p.wait_until(shows_first_screen));
