@@ -145,6 +145,7 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
         {"intermediate byte", "\033[1$y\033[4 q", {kIgnored, kIgnored}},
         {"too many parameters", "\033[1;5;5D\033[27;5;13~", {kIgnored, kIgnored}},
         {"sub-parameters", "\033[1;5:3D", {kIgnored}},
+        {"parameters on a keypad key", "\033[0;0M\033O1;1p", {kIgnored, kIgnored}},
         {"longer than the buffer", "\033[" + std::string(100, '1') + "~z", {kIgnored, ch('z')}},
         {"a control byte breaks it, and goes with it", "\033[1;5\rx", {kIgnored, ch('x')}},
         {"parameter after intermediate", "\033[ 1A", {kIgnored, ch('A')}},

@@ -196,7 +196,8 @@ Key KeyDecoder::resolve() const {
         return Key::ignored();
     }
     const Lookup row = lookup_sequence(plain);
-    if (row.match != Match::Exact) return Key::ignored();
+    // Only cursor and function keys take parameters: "[0;0M" is no keypad Enter.
+    if (row.match != Match::Exact || row.key.kind != Key::Kind::Scan) return Key::ignored();
     return with_modifiers(row.key, mods | (alt_ ? kAlt : 0));
 }
 
