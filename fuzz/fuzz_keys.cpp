@@ -126,7 +126,9 @@ void oracle_mode(FuzzedDataProvider& in) {
     std::vector<Key> out;
     std::vector<std::optional<Key>> expected; // nullopt: the random sequence's one key
     std::int64_t now = 0;
-    std::string trace; // what was fed, for the report of a fault
+    // With FUZZ_KEYS_TRACE set, what was fed and what came out, to read a reproduced fault.
+    static const bool tracing = std::getenv("FUZZ_KEYS_TRACE") != nullptr;
+    std::string trace;
     const std::size_t count = in.ConsumeIntegralInRange<std::size_t>(0, 30);
     const std::size_t unknown_at = in.ConsumeIntegralInRange<std::size_t>(0, count);
     for (std::size_t i = 0; i <= count; ++i) {
@@ -139,16 +141,18 @@ void oracle_mode(FuzzedDataProvider& in) {
             expected.insert(expected.end(), piece.keys.begin(), piece.keys.end());
         }
         for (const char b : piece.bytes) {
-            trace += std::to_string(static_cast<std::uint8_t>(b)) + "@" + std::to_string(now) + " ";
+            if (tracing) trace += std::to_string(b & 0xFF) + "@" + std::to_string(now) + " ";
             d.feed(static_cast<std::uint8_t>(b), now, out);
             now += in.ConsumeIntegralInRange(0, kEscDelayMs - 1);
         }
         now += in.ConsumeIntegralInRange(piece.needs_pause ? kEscDelayMs : 0, 200);
     }
     d.elapse(now + kEscDelayMs, out);
-    std::string keys;
-    for (const Key& k : out) keys += std::to_string(static_cast<int>(k.kind)) + ":" + std::to_string(k.code) + " ";
-    if (std::getenv("FUZZ_KEYS_TRACE")) std::fprintf(stderr, "fed %s\nkeys %s\n", trace.c_str(), keys.c_str());
+    if (tracing) {
+        std::fprintf(stderr, "fed (byte@ms) %s\nkeys (kind:code)", trace.c_str());
+        for (const Key& k : out) std::fprintf(stderr, " %d:%d", static_cast<int>(k.kind), k.code);
+        std::fprintf(stderr, "\n");
+    }
     check(out.size() == expected.size(), "keys lost or added");
     for (std::size_t i = 0; i < out.size(); ++i) {
         check_whole(out[i]);
