@@ -30,7 +30,7 @@ constexpr std::uint64_t ten_to(int power) {
 
 constexpr std::uint64_t ten_to_17 = ten_to(17);
 
-// ---- Step 1: sign cell, zero, infinities and NaNs--------------------------------------------------
+// ---- Step 1: sign cell, zero, infinities and NaNs ------------------------------------------
 
 struct SingleFields {
     bool sign_bit;
