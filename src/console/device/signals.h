@@ -1,0 +1,29 @@
+#pragma once
+// The signals the program handles. Handlers only set a flag and write a byte to the self-pipe (keeping
+// errno), or give the terminal back; everything else happens at a safe point in the program's thread:
+// a key wait that the pipe woke, or a frame about to be drawn.
+#include <functional>
+
+namespace torvex {
+
+// SIGINT is Ctrl+Break; SIGWINCH a new size; SIGTSTP gives the terminal back and stops, SIGCONT takes
+// it again; SIGTERM, SIGHUP and SIGQUIT give it back and end with status 128 + the signal; SIGPIPE is
+// ignored. Safe to call more than once.
+void install_signal_handling();
+
+// The read end of the self-pipe, for poll; -1 before install_signal_handling.
+int wake_fd();
+// Empties the self-pipe after poll saw it readable.
+void drain_wake();
+
+// A Ctrl+Break (SIGINT) not yet delivered as a key.
+bool break_pending();
+bool take_break();
+
+// What the terminal display does at a safe point after a resize (resumed false) or after the program
+// was stopped and continued (resumed true). Empty: nothing.
+void set_screen_refresh(std::function<void(bool resumed)> refresh);
+// Acts on a pending resize or continue: the modes again, then the screen refresh.
+void service_signals();
+
+} // namespace torvex

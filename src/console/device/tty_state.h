@@ -1,0 +1,19 @@
+#pragma once
+// The terminal as the program changes it, and the one routine that gives it back. That routine runs
+// from every way out (the normal end, a destructor, a signal handler), so it is async-signal-safe and
+// safe to run twice: precomputed bytes in one write, then the saved modes.
+namespace torvex {
+
+// Saves the modes of the terminal fd and switches it to raw mode (keys byte by byte, no echo, no
+// signals from the keyboard, no output processing); with raw false only the echo is switched off
+// (the keys come from elsewhere, but typing must not scribble on the screen). False if fd has none.
+bool take_over_modes(int fd, bool raw);
+// After the program was stopped and continued: the program's modes again, if it had taken them.
+void reapply_modes();
+// From now on the end writes the leaving sequences to fd (cursor shape and colours reset, cursor
+// shown, alternate screen left).
+void arm_screen_restore(int fd);
+// Gives the terminal back; does nothing for what is already given back.
+void restore_terminal() noexcept;
+
+} // namespace torvex
