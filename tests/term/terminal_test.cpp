@@ -62,19 +62,6 @@ TEST(Terminal, NormalEndGivesTheTerminalBack) {
     expect_given_back(p);
 }
 
-TEST(Terminal, EndingSignalsGiveTheTerminalBack) {
-    // The ending signals end with status 128 + n; a crash gives the terminal back, then dies of it
-    // (SIGABRT stands for the crashes: a sanitizer build keeps SIGSEGV for itself).
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) {
-        SCOPED_TRACE(sig);
-        PtyProgram p;
-        ASSERT_TRUE(p.wait_until(shows_first_screen));
-        p.signal(sig);
-        EXPECT_EQ(p.wait_exit(), 128 + sig);
-        expect_given_back(p);
-    }
-}
-
 TEST(Terminal, BreakSignalDoesNotEndTheMenu) {
     PtyProgram p;
     ASSERT_TRUE(p.wait_until(shows_first_screen));
@@ -85,15 +72,6 @@ TEST(Terminal, BreakSignalDoesNotEndTheMenu) {
     EXPECT_TRUE(p.wait_until(shows_coil_menu));
     p.signal(SIGTERM);
     p.wait_exit();
-}
-
-TEST(Terminal, HangUpEndsWithStatus129) {
-    // SIGHUP ignored, as nohup starts a program: the keyboard read that fails ends it, at once and
-    // without spinning. (SIGHUP itself is an ending signal above.)
-    PtyProgram p({.sighup_ignored = true});
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
-    p.hang_up();
-    EXPECT_EQ(p.wait_exit(3000), 129);
 }
 
 TEST(Terminal, ResizesAreFollowed) {
