@@ -69,13 +69,15 @@ struct Redirects {
 }
 
 // The session leader: puts the program in its own foreground process group, as a shell does, so
-// that a stop is a real stop, and reports "pid N", "stop" and "exit S T" lines (T: the processor
-// time the program used, in microseconds).
+// that a stop is a real stop, and reports "pid N F", "stop" and "exit S T" lines (F: the monotonic
+// clock at the fork in nanoseconds; T: the processor time the program used, in microseconds).
 [[noreturn]] void lead_session(const PtyOptions& o, int report, Redirects r) {
     std::signal(SIGHUP, SIG_IGN); // the leader outlives a hang-up to report the program's end
     std::signal(SIGTTOU, SIG_IGN);
     int go[2];
     if (::pipe(go) != 0) ::_exit(126);
+    const long long forked_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    Clock::now().time_since_epoch()).count();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(report);
@@ -91,7 +93,7 @@ struct Redirects {
     ::tcsetpgrp(STDIN_FILENO, pid);
     ::close(go[0]);
     ::close(go[1]);
-    write_report(report, "pid " + std::to_string(pid) + "\n");
+    write_report(report, "pid " + std::to_string(pid) + " " + std::to_string(forked_ns) + "\n");
     for (;;) {
         int st = 0;
         rusage use{};
@@ -113,7 +115,7 @@ struct Redirects {
 
 } // namespace
 
-PtyProgram::PtyProgram(PtyOptions o) : started_at_(Clock::now()), vt_(o.rows, o.cols) {
+PtyProgram::PtyProgram(PtyOptions o) : vt_(o.rows, o.cols) {
     winsize ws{};
     ws.ws_col = static_cast<unsigned short>(o.cols);
     ws.ws_row = static_cast<unsigned short>(o.rows);
@@ -142,7 +144,7 @@ PtyProgram::PtyProgram(PtyOptions o) : started_at_(Clock::now()), vt_(o.rows, o.
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
     ::fcntl(reports_, F_SETFL, ::fcntl(reports_, F_GETFL) | O_NONBLOCK);
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (program_ < 0 && ms_left(deadline) > 0) pump(10);
+    while (program_ < 0 && ms_left(deadline) > 0) pump_once(10);
 }
 
 PtyProgram::~PtyProgram() {
@@ -185,7 +187,11 @@ void PtyProgram::read_reports() {
     while ((nl = report_buf_.find('\n')) != std::string::npos) {
         const std::string line = report_buf_.substr(0, nl);
         report_buf_.erase(0, nl + 1);
-        if (line.rfind("pid ", 0) == 0) program_ = std::atoi(line.c_str() + 4);
+        if (line.rfind("pid ", 0) == 0) {
+            char* end = nullptr;
+            program_ = static_cast<pid_t>(std::strtol(line.c_str() + 4, &end, 10));
+            forked_at_ = Clock::time_point(std::chrono::nanoseconds(std::strtoll(end, nullptr, 10)));
+        }
         else if (line == "stop") ++stops_;
         else if (line.rfind("exit ", 0) == 0) {
             char* end = nullptr;

@@ -48,9 +48,9 @@ public:
     bool wait_for_row(int row, std::string_view text, int timeout_ms = 5000);
     const VtScreen& screen() const { return vt_; }
     const std::string& output() const { return output_; }
-    // The program's process id once it runs (-1 before), and when the harness began to start it.
+    // The program's process id once it runs (-1 before), and when it was forked.
     pid_t pid() const { return program_; }
-    std::chrono::steady_clock::time_point started_at() const { return started_at_; }
+    std::chrono::steady_clock::time_point forked_at() const { return forked_at_; }
     // Processor time (user and system) the program used in all, once it has ended.
     std::optional<double> cpu_seconds() const { return cpu_seconds_; }
 
@@ -80,12 +80,12 @@ private:
     pid_t leader_ = -1;
     pid_t program_ = -1;
     termios before_{};
+    std::chrono::steady_clock::time_point forked_at_;
     VtScreen vt_;
     std::string output_;
     std::string report_buf_;
     std::optional<int> status_;
     std::optional<double> cpu_seconds_;
-    std::chrono::steady_clock::time_point started_at_;
     int stops_ = 0;
 };
 

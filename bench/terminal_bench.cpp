@@ -1,0 +1,403 @@
+// The calculator on a real pseudo-terminal, read back by libvterm: the bytes each screen costs, the
+// time to the first complete frame, key-to-echo latency, processor time while the exit screen waits,
+// and peak memory, beside /bin/true and a dialog menu box of the same size. Every figure is a median
+// over several runs; ratios are taken within one round and their median printed. It prints a table
+// and never fails on a figure.
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "term/pty_harness.h"
+#include "term/screen_rows.h"
+
+namespace torvex::test {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kStartRounds = 15;
+constexpr int kWalkRounds = 3;
+constexpr int kEchoKeys = 200;
+constexpr int kIdleSessions = 3;
+constexpr int kIdleWindowMs = 9000; // inside the exit screen's ten seconds
+constexpr const char* kDialog = "/usr/bin/dialog";
+
+double ms_since(SteadyClock::time_point t) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "terminal_bench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+std::vector<std::string> rows_of(const VtScreen& s) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= s.rows(); ++r) rows.push_back(s.row(r));
+    return rows;
+}
+
+// The screen's own text: its rows as UTF-8, trailing blanks kept.
+std::size_t text_bytes(const VtScreen& s) {
+    std::size_t n = 0;
+    for (const auto& r : rows_of(s)) n += r.size();
+    return n;
+}
+
+// Reads until nothing has come for quiet_ms.
+void settle(PtyProgram& p, int quiet_ms) {
+    std::size_t seen = p.output().size();
+    auto last = SteadyClock::now();
+    while (ms_since(last) < quiet_ms) {
+        p.pump_once(std::max(1, quiet_ms - static_cast<int>(ms_since(last))));
+        if (p.output().size() != seen) seen = p.output().size(), last = SteadyClock::now();
+    }
+}
+
+void need(bool ok, const std::string& what) {
+    if (!ok) fail("gave up waiting for " + what);
+}
+
+void wait_text(PtyProgram& p, const std::string& text) {
+    need(p.wait_until([&](const VtScreen& s) { return shows_text(s, text); }, 10000), "\"" + text + "\"");
+}
+
+long status_field(pid_t pid, const char* name) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    const std::string key = std::string(name) + ":";
+    while (std::getline(f, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+    return -1;
+}
+
+double cpu_ms(pid_t pid) { return process_cpu_seconds(pid).value_or(0) * 1000; }
+
+// ---- the calculator's screens -----------------------------------------------------------------
+
+// One step of the walk: keys and the text that shows they were taken, in turn. A step with a name is
+// one screen drawn, and its bytes are counted; the others only lead to the next.
+struct Step {
+    const char* screen;
+    std::vector<std::pair<std::string, std::string>> keys_then;
+};
+
+const std::vector<Step>& walk() {
+    static const std::vector<Step> steps = {
+        {"LC_MENU", {{"a", "A) Calcola L per un determinato valore di C"}}},
+        {"L_CALC with its result",
+         {{"a", "Frequenza di risonanza FR in kHZ?"},
+          {"7000\r", "Capacita' in parallelo in pF?"},
+          {"100\r", "Vuoi calcolare la bobina? (S/N)"}}},
+        {"TURNS_FOR_L",
+         {{"s", "Diametro del supporto della bobina in cm.?"},
+          {"2\r", "Lunghezza della bobina in cm.?"},
+          {"3\r", "Diametro del filo in mm.?"},
+          {"0.5\r", "Se vuoi ricalcolare la bobina premi R"}}},
+        {"MAIN_MENU redrawn", {{"m", "MENU PRINCIPALE"}}},
+        {"FR_CALC",
+         {{"b", "Capacita' in parallelo in pF?"},
+          {"100\r", "Induttanza della bobina in µH ?"},
+          {"5.169388\r", "kHz, pari a una lunghezza d'onda di"}}},
+        {nullptr, {{"m", "MENU PRINCIPALE"}}},
+        {"COIL_MENU", {{"c", "B) Calcola n. di spire per ottenere una determinata L"}}},
+        {"COIL_L",
+         {{"a", "Diametro del supporto della bobina in cm.?"},
+          {"2\r", "Lunghezza della bobina in cm.?"},
+          {"3\r", "Numero delle spire?"},
+          {"20\r", "L'induttanza di questa bobina e' di"}}},
+        {nullptr, {{"m", "B) Calcola n. di spire per ottenere una determinata L"}}},
+        {"TURNS",
+         {{"b", "Induttanza della bobina in µH ?"},
+          {"5\r", "Diametro del supporto della bobina in cm.?"},
+          {"2\r", "Lunghezza della bobina in cm.?"},
+          {"3\r", "Diametro del filo in mm.?"},
+          {"0.5\r", "Se vuoi ricalcolare la bobina premi R"}}},
+        {nullptr, {{"m", "B) Calcola n. di spire"}, {"x", "MENU PRINCIPALE"}, {"a", "B) calcola C per"}}},
+        {"C_CALC",
+         {{"b", "Frequenza di risonanza FR in kHZ?"},
+          {"7000\r", "Induttanza della bobina in µH ?"},
+          {"5.169388\r", "kHZ necessita un C di"}}},
+        {nullptr, {{"m", "B) calcola C per"}, {"x", "MENU PRINCIPALE"}}},
+        {"EXIT_SCREEN", {{"x", "∙∙∙--"}}},
+    };
+    return steps;
+}
+
+struct ScreenCost {
+    std::string screen;
+    double bytes = 0, text = 0;
+};
+
+struct WalkResult {
+    std::vector<ScreenCost> screens;
+    double peak_kb = 0;
+};
+
+WalkResult walk_once() {
+    WalkResult out;
+    PtyProgram p;
+    need(p.wait_until(shows_first_screen, 10000), "the first screen");
+    settle(p, 100);
+    out.screens.push_back({"first screen", static_cast<double>(p.output().size()),
+                           static_cast<double>(text_bytes(p.screen()))});
+    for (const Step& step : walk()) {
+        const std::size_t before = p.output().size();
+        for (const auto& [keys, then] : step.keys_then) {
+            p.send(keys);
+            wait_text(p, then);
+        }
+        settle(p, 100);
+        if (step.screen)
+            out.screens.push_back({step.screen, static_cast<double>(p.output().size() - before),
+                                   static_cast<double>(text_bytes(p.screen()))});
+    }
+    out.peak_kb = static_cast<double>(process_peak_kb(p.pid()));
+    p.send(" ");
+    if (p.wait_exit(10000) != 0) fail("the program did not end normally after the walk");
+    return out;
+}
+
+// ---- dialog --------------------------------------------------------------------------------------
+
+PtyOptions dialog_options() {
+    PtyOptions o;
+    o.colorterm = nullptr;
+    o.command = {kDialog, "--menu", "MENU PRINCIPALE", "12", "57", "4",
+                 "A", "Determina L e C per una determinata FR", "B", "Determina FR per determinati valori di L e C",
+                 "C", "Calcolo della bobina", "X", "Esci dal programma"};
+    return o;
+}
+
+struct DialogFrame {
+    std::vector<std::string> rows; // the menu box once complete
+    std::size_t bytes = 0, text = 0;
+};
+
+// dialog's first screen: every byte until it has been quiet for 200 ms.
+DialogFrame dialog_frame() {
+    PtyProgram p(dialog_options());
+    wait_text(p, "Esci dal programma");
+    settle(p, 200);
+    DialogFrame f{rows_of(p.screen()), p.output().size(), text_bytes(p.screen())};
+    p.signal(SIGTERM);
+    p.wait_exit();
+    return f;
+}
+
+// ---- rounds --------------------------------------------------------------------------------------
+
+struct StartRound {
+    double torvex_ms, torvex_cpu_ms, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms, dialog_peak_kb;
+};
+
+StartRound start_round(const DialogFrame& dialog) {
+    StartRound r{};
+    {
+        PtyProgram p;
+        need(p.wait_until(shows_first_screen, 10000), "the first screen");
+        r.torvex_ms = ms_since(p.forked_at());
+        p.pump(50); // asleep in its key wait, so the processor time read is complete
+        r.torvex_cpu_ms = cpu_ms(p.pid());
+        p.signal(SIGTERM);
+        p.wait_exit();
+    }
+    {
+        PtyProgram p({.command = {"/bin/true"}});
+        need(p.wait_exit(10000).has_value(), "/bin/true");
+        r.true_ms = ms_since(p.forked_at());
+        r.true_cpu_ms = p.cpu_seconds().value_or(0) * 1000;
+    }
+    {
+        PtyProgram p(dialog_options());
+        need(p.wait_until([&](const VtScreen& s) { return rows_of(s) == dialog.rows; }, 10000), "dialog's menu");
+        r.dialog_ms = ms_since(p.forked_at());
+        p.pump(50);
+        r.dialog_cpu_ms = cpu_ms(p.pid());
+        r.dialog_peak_kb = static_cast<double>(process_peak_kb(p.pid()));
+        p.signal(SIGTERM);
+        p.wait_exit();
+    }
+    return r;
+}
+
+// Digits typed one at a time into the frequency entry, each timed until libvterm shows it.
+std::vector<double> echo_times() {
+    PtyProgram p;
+    need(p.wait_until(shows_first_screen, 10000), "the first screen");
+    p.send("a");
+    wait_text(p, "A) Calcola L per");
+    p.send("a");
+    wait_text(p, "Frequenza di risonanza FR in kHZ?");
+    settle(p, 50);
+    std::vector<double> times;
+    const std::string prompt = " Frequenza di risonanza FR in kHZ? ";
+    int row = 1;
+    while (row < 25 && p.screen().row(row).rfind(prompt, 0) != 0) ++row;
+    for (int i = 0; i < kEchoKeys; ++i) {
+        const std::string digit(1, static_cast<char>('1' + i % 9));
+        const auto sent = SteadyClock::now();
+        p.send(digit);
+        need(p.wait_until([&](const VtScreen& s) {
+            return s.row(row).compare(0, prompt.size() + 1, prompt + digit) == 0 && s.cursor_visible() &&
+                   s.cursor_col() == static_cast<int>(prompt.size()) + 2;
+        }),
+             "the echo");
+        times.push_back(ms_since(sent));
+        p.send("\x7f");
+        need(p.wait_until([&](const VtScreen& s) { return s.cursor_col() == static_cast<int>(prompt.size()) + 1; }),
+             "the erase");
+    }
+    p.signal(SIGTERM);
+    p.wait_exit();
+    return times;
+}
+
+struct IdleFigures {
+    double cpu_ms, wakeups, wall_ms;
+};
+
+// Sessions side by side on the exit screen: processor time and wake-ups over most of its ten
+// seconds, and the wall time until it ends by itself.
+std::vector<IdleFigures> idle_figures() {
+    std::vector<std::unique_ptr<PtyProgram>> ps;
+    std::vector<double> cpu0, wake0;
+    std::vector<SteadyClock::time_point> shown;
+    for (int i = 0; i < kIdleSessions; ++i) {
+        ps.push_back(std::make_unique<PtyProgram>());
+        PtyProgram& p = *ps.back();
+        need(p.wait_until(shows_first_screen, 10000), "the first screen");
+        p.send("x");
+        wait_text(p, "∙∙∙--");
+        shown.push_back(SteadyClock::now());
+    }
+    for (auto& p : ps) settle(*p, 50);
+    for (auto& p : ps) {
+        cpu0.push_back(cpu_ms(p->pid()));
+        wake0.push_back(static_cast<double>(status_field(p->pid(), "voluntary_ctxt_switches")));
+    }
+    const auto window = SteadyClock::now();
+    while (ms_since(window) < kIdleWindowMs - 50.0 * kIdleSessions)
+        for (auto& p : ps) p->pump_once(10);
+    std::vector<IdleFigures> out;
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+        const double cpu = cpu_ms(ps[i]->pid()) - cpu0[i];
+        const double wakes = static_cast<double>(status_field(ps[i]->pid(), "voluntary_ctxt_switches")) - wake0[i];
+        out.push_back({cpu, wakes, 0});
+    }
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+        if (ps[i]->wait_exit(5000) != 0) fail("the exit screen did not end by itself");
+        out[i].wall_ms = ms_since(shown[i]);
+    }
+    return out;
+}
+
+// ---- the table -----------------------------------------------------------------------------------
+
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
+
+int run() {
+    if (::access(kDialog, X_OK) != 0) fail(std::string(kDialog) + " is needed for the comparison (apt-get install dialog)");
+    std::printf("TORVEX on a pseudo-terminal (80x25, TERM=xterm-256color), read back by libvterm\n\n");
+
+    std::vector<WalkResult> walks;
+    for (int i = 0; i < kWalkRounds; ++i) walks.push_back(walk_once());
+    const DialogFrame dialog = dialog_frame();
+
+    std::printf("Bytes sent to draw each screen (median of %d walks; text: its 25 rows as UTF-8)\n", kWalkRounds);
+    std::printf("  %-26s %8s %8s %7s\n", "screen", "bytes", "text", "ratio");
+    double first_ratio = 0;
+    for (std::size_t s = 0; s < walks[0].screens.size(); ++s) {
+        std::vector<double> bytes, text;
+        for (const auto& w : walks) bytes.push_back(w.screens[s].bytes), text.push_back(w.screens[s].text);
+        const double ratio = median(bytes) / median(text);
+        if (s == 0) first_ratio = ratio;
+        std::printf("  %-26s %8.0f %8.0f %7.2f\n", walks[0].screens[s].screen.c_str(), median(bytes), median(text),
+                    ratio);
+    }
+    std::printf("  %-26s %8zu %8zu %7.2f\n", "dialog menu box (first)", dialog.bytes, dialog.text,
+                static_cast<double>(dialog.bytes) / static_cast<double>(dialog.text));
+    std::printf("  (the screens after the first include the echo of the values typed on them)\n\n");
+
+    std::vector<StartRound> rounds;
+    for (int i = 0; i < kStartRounds; ++i) rounds.push_back(start_round(dialog));
+    auto col = [&](double StartRound::*f) {
+        std::vector<double> v;
+        for (const auto& r : rounds) v.push_back(r.*f);
+        return v;
+    };
+    std::vector<double> vs_dialog, vs_true, cpu_vs_dialog;
+    for (const auto& r : rounds) {
+        vs_dialog.push_back(r.torvex_ms / r.dialog_ms);
+        vs_true.push_back(r.torvex_ms / r.true_ms);
+        cpu_vs_dialog.push_back(r.torvex_cpu_ms / r.dialog_cpu_ms);
+    }
+    const double torvex_cpu = median(col(&StartRound::torvex_cpu_ms));
+    const double dialog_cpu = median(col(&StartRound::dialog_cpu_ms));
+    std::printf("Start to first complete frame (median of %d rounds, each round runs all three)\n", kStartRounds);
+    std::printf("  %-26s %10s %14s\n", "", "wall ms", "processor ms");
+    std::printf("  %-26s %10.2f %14.2f\n", "torvex", median(col(&StartRound::torvex_ms)), torvex_cpu);
+    std::printf("  %-26s %10.2f %14.2f\n", "/bin/true (fork to exit)", median(col(&StartRound::true_ms)),
+                median(col(&StartRound::true_cpu_ms)));
+    std::printf("  %-26s %10.2f %14.2f\n", "dialog (fork to menu)", median(col(&StartRound::dialog_ms)), dialog_cpu);
+    std::printf("  ratio torvex / dialog:  wall %.2f, processor %.2f;  torvex / true: wall %.2f\n\n",
+                median(vs_dialog), median(cpu_vs_dialog), median(vs_true));
+
+    const std::vector<double> echo = echo_times();
+    std::printf("Key to echo in a numeric entry (%d digits): median %.3f ms, 90th percentile %.3f ms, "
+                "min %.3f ms\n\n",
+                kEchoKeys, median(echo), percentile(echo, 0.9), percentile(echo, 0.0));
+
+    const auto idle = idle_figures();
+    std::vector<double> idle_cpu, idle_wakes, idle_wall;
+    for (const auto& f : idle) idle_cpu.push_back(f.cpu_ms), idle_wakes.push_back(f.wakeups), idle_wall.push_back(f.wall_ms);
+    const double idle_window_s = (kIdleWindowMs - 50.0 * kIdleSessions) / 1000;
+    std::printf("Exit screen waiting (median of %d sessions, over %.2f s of its 10 s wait)\n", kIdleSessions,
+                idle_window_s);
+    std::printf("  processor time %.3f ms, wake-ups %.0f; it ended by itself %.0f ms after it was shown\n\n",
+                median(idle_cpu), median(idle_wakes), median(idle_wall));
+
+    std::vector<double> peaks;
+    for (const auto& w : walks) peaks.push_back(w.peak_kb);
+    std::printf("Peak memory (VmHWM): torvex %.0f kB at the end of a walk through every screen, "
+                "dialog %.0f kB with its menu shown\n\n",
+                median(peaks), median(col(&StartRound::dialog_peak_kb)));
+
+    std::printf("Goals\n");
+    std::printf("  first frame within 1.2 x its text:          %.2f x   %s\n", first_ratio, verdict(first_ratio <= 1.2));
+    std::printf("  start-up processor time below dialog's:     %.2f ms vs %.2f ms   %s\n", torvex_cpu, dialog_cpu,
+                verdict(torvex_cpu < dialog_cpu));
+    std::printf("  no measurable processor time while waiting: %.3f ms in %.2f s   %s\n", median(idle_cpu),
+                idle_window_s, verdict(median(idle_cpu) < 1.0));
+    return 0;
+}
+
+} // namespace
+} // namespace torvex::test
+
+int main() {
+    // dialog draws its box in UTF-8 as a terminal of today would have it; the calculator ignores the locale.
+    ::setenv("LANG", "C.UTF-8", 1);
+    return torvex::test::run();
+}
