@@ -1,18 +1,17 @@
-# Runs the program with CASE.keys as standard input and compares standard output with CASE.out
+# Runs the program (in WORK, a scratch folder of the build) with CASE.keys as standard input and compares standard output with CASE.out
 # byte for byte, and the exit status with CASE.status (0 when that file is absent).
-execute_process(COMMAND ${PROGRAM} INPUT_FILE ${CASE}.keys OUTPUT_FILE ${CASE}.actual.tmp
+execute_process(COMMAND ${PROGRAM} INPUT_FILE ${CASE}.keys OUTPUT_FILE ${WORK}/actual.out
                 RESULT_VARIABLE status TIMEOUT 60)
 set(expected_status 0)
 if(EXISTS ${CASE}.status)
   file(READ ${CASE}.status expected_status)
   string(STRIP "${expected_status}" expected_status)
 endif()
-file(READ ${CASE}.actual.tmp actual HEX)
+file(READ ${WORK}/actual.out actual HEX)
 file(READ ${CASE}.out expected HEX)
-file(REMOVE ${CASE}.actual.tmp)
 if(NOT status STREQUAL expected_status)
   message(FATAL_ERROR "exit status ${status}, expected ${expected_status}")
 endif()
 if(NOT actual STREQUAL expected)
-  message(FATAL_ERROR "transcript differs from ${CASE}.out")
+  message(FATAL_ERROR "transcript ${WORK}/actual.out differs from ${CASE}.out")
 endif()

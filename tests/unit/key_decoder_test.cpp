@@ -57,7 +57,8 @@ TEST(KeyDecoder, XtermAndMostTerminals) {
         {"F5..F12", "\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~\033[23~\033[24~",
          {sc(63), sc(64), sc(65), sc(66), sc(67), sc(68), sc(133), sc(134)}},
         {"Shift+Tab", "\033[Z", {sc(15)}},
-        {"Ctrl+Left Right Home End", "\033[1;5D\033[1;5C\033[1;5H\033[1;5F", {sc(115), sc(116), sc(119), sc(117)}},
+        {"Ctrl+Left Right Home End", "\033[1;5D\033[1;5C\033[1;5H\033[1;5F",
+         {sc(115), sc(116), sc(119), sc(117)}},
         {"Ctrl+PgUp PgDn", "\033[5;5~\033[6;5~", {sc(132), sc(118)}},
         {"Shift Ctrl Alt F1", "\033[1;2P\033[1;5P\033[1;3P", {sc(84), sc(94), sc(104)}},
         {"Shift Ctrl Alt F10", "\033[21;2~\033[21;5~\033[21;3~", {sc(93), sc(103), sc(113)}},
@@ -80,13 +81,15 @@ TEST(KeyDecoder, KeysWithoutPcCodeAreIgnored) {
         {"Alt with punctuation, Ctrl+Alt+letter", "\033,\033\x01", {kIgnored, kIgnored}},
         {"focus reports", "\033[I\033[O", {kIgnored, kIgnored}},
         {"SGR and legacy mouse reports", "\033[<0;12;5M\033[M !#", {kIgnored, kIgnored}},
-        {"paste markers; the text between is typed", "\033[200~ab\033[201~", {kIgnored, ch('a'), ch('b'), kIgnored}},
+        {"paste markers; the text between is typed", "\033[200~ab\033[201~",
+         {kIgnored, ch('a'), ch('b'), kIgnored}},
     });
 }
 
 TEST(KeyDecoder, AltWithLettersAndDigits) {
     expect_cases({
-        {"first and last of each row", "\033q\033p\033a\033l\033z\033m", {sc(16), sc(25), sc(30), sc(38), sc(44), sc(50)}},
+        {"first and last of each row", "\033q\033p\033a\033l\033z\033m",
+         {sc(16), sc(25), sc(30), sc(38), sc(44), sc(50)}},
         {"either case", "\033X\033x", {sc(45), sc(45)}},
         {"digits, minus, equals", "\0331\0339\0330\033-\033=", {sc(120), sc(128), sc(129), sc(130), sc(131)}},
         {"macOS Alt+Left and Alt+Right", "\033b\033f", {sc(48), sc(33)}},
@@ -100,7 +103,8 @@ TEST(KeyDecoder, TerminalFamilies) {
         {"kitty legacy: F3 as 13~", "\033[13~\033[13;2~\033[13;3~", {sc(61), sc(86), sc(106)}},
         {"Alacritty", "\033[1;2Q\033[1;5H\033[1;3D", {sc(85), sc(119), kIgnored}},
         {"WezTerm", "\033[19;5~\033[1;5F", {sc(101), sc(117)}},
-        {"Linux console F1..F5", "\033[[A\033[[B\033[[C\033[[D\033[[E", {sc(59), sc(60), sc(61), sc(62), sc(63)}},
+        {"Linux console F1..F5", "\033[[A\033[[B\033[[C\033[[D\033[[E",
+         {sc(59), sc(60), sc(61), sc(62), sc(63)}},
         {"Linux console Home End", "\033[1~\033[4~", {sc(71), sc(79)}},
         {"Linux console Shift+F1/F2 are F11/F12", "\033[23~\033[24~", {sc(133), sc(134)}},
         {"Linux console Shift+F3..F10", "\033[25~\033[26~\033[28~\033[29~\033[31~\033[32~\033[33~\033[34~",
@@ -145,6 +149,7 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
         {"intermediate byte", "\033[1$y\033[4 q", {kIgnored, kIgnored}},
         {"too many parameters", "\033[1;5;5D\033[27;5;13~", {kIgnored, kIgnored}},
         {"sub-parameters", "\033[1;5:3D", {kIgnored}},
+        {"parameters on a keypad key", "\033[0;0M\033O1;1p", {kIgnored, kIgnored}},
         {"longer than the buffer", "\033[" + std::string(100, '1') + "~z", {kIgnored, ch('z')}},
         {"a control byte breaks it, and goes with it", "\033[1;5\rx", {kIgnored, ch('x')}},
         {"parameter after intermediate", "\033[ 1A", {kIgnored, ch('A')}},

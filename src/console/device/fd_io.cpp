@@ -1,7 +1,7 @@
 #include "console/device/fd_io.h"
 
 #include <cerrno>
-#include <ctime>
+#include <chrono>
 #include <poll.h>
 #include <unistd.h>
 
@@ -24,9 +24,9 @@ void write_all(int fd, std::string_view bytes) {
 }
 
 std::int64_t monotonic_ms() {
-    timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace torvex

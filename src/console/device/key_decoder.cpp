@@ -148,7 +148,7 @@ void KeyDecoder::in_sequence(std::uint8_t byte, std::vector<Key>& out) {
         return;
     }
     keep(byte);
-    const Lookup row = overflow_ ? Lookup{} : lookup_sequence({reinterpret_cast<const char*>(buf_.data()), len_});
+    const Lookup row = overflow_ ? Lookup{} : lookup_sequence(sequence());
     if (row.match == Match::Exact) return finish(with_alt(row.key), out);
     if (awaiting_row_) return finish(Key::ignored(), out);
     if (state_ == State::Csi) {
@@ -175,7 +175,7 @@ void KeyDecoder::in_sequence(std::uint8_t byte, std::vector<Key>& out) {
 // ("[1;5D", "[15;2~", SS3 "O1;2P" and "O2Q"), or rxvt's Ctrl form "[11^"; else ignored.
 Key KeyDecoder::resolve() const {
     if (overflow_) return Key::ignored();
-    const std::string_view seq(reinterpret_cast<const char*>(buf_.data()), len_);
+    const std::string_view seq = sequence();
     const char final_byte = seq.back();
     std::array<int, 3> p{};
     std::size_t n = 0;
@@ -196,7 +196,8 @@ Key KeyDecoder::resolve() const {
         return Key::ignored();
     }
     const Lookup row = lookup_sequence(plain);
-    if (row.match != Match::Exact) return Key::ignored();
+    // Only cursor and function keys take parameters: "[0;0M" is no keypad Enter.
+    if (row.match != Match::Exact || row.key.kind != Key::Kind::Scan) return Key::ignored();
     return with_modifiers(row.key, mods | (alt_ ? kAlt : 0));
 }
 
@@ -250,6 +251,10 @@ void KeyDecoder::keep(std::uint8_t byte) {
     } else {
         overflow_ = true;
     }
+}
+
+std::string_view KeyDecoder::sequence() const {
+    return {reinterpret_cast<const char*>(buf_.data()), len_};
 }
 
 Key KeyDecoder::with_alt(Key key) const { return alt_ ? with_modifiers(key, kAlt) : key; }

@@ -3,6 +3,7 @@
 // it never blocks: a lone ESC is the Esc key only once nothing has followed it for kEscDelayMs.
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "console/key.h"
@@ -46,6 +47,7 @@ private:
     void in_utf8(std::uint8_t byte, std::vector<Key>& out);
     void begin_utf8(std::uint8_t lead, std::vector<Key>& out);
     void keep(std::uint8_t byte);
+    std::string_view sequence() const;
     Key resolve() const;
     Key with_alt(Key key) const;
     void finish(Key key, std::vector<Key>& out);

@@ -118,7 +118,7 @@ Key alt_key(std::uint8_t b) {
     const char lower = static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
     for (const LetterRow& row : kLetterRows) {
         const auto at = row.letters.find(lower);
-        if (lower != '\0' && at != std::string_view::npos) return s(row.first, static_cast<int>(at));
+        if (at != std::string_view::npos) return s(row.first, static_cast<int>(at));
     }
     if (b >= '1' && b <= '9') return s(scan::alt_1, b - '1');
     switch (b) {

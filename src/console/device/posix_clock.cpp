@@ -1,22 +1,20 @@
 #include "console/device/posix_clock.h"
 
-#include <cerrno>
-#include <ctime>
+#include <chrono>
+#include <thread>
 
 namespace torvex {
 
+// steady_clock is CLOCK_MONOTONIC here, and sleep_for sleeps the rest after a signal (a resize, say)
+// cuts nanosleep short.
 std::int64_t PosixClock::now_ns() {
-    timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void PosixClock::sleep_ms(int ms) {
-    if (ms <= 0) return;
-    timespec left{ms / 1000, static_cast<long>(ms % 1000) * 1'000'000};
-    // A signal (a resize, say) cuts the sleep short: sleep the rest.
-    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 } // namespace torvex

@@ -176,7 +176,14 @@ void ScreenRenderer::draw_cursor(const Frame& frame, int rows, bool wrote, std::
 void ScreenRenderer::draw_notice(TermSize size, std::string& out) {
     out += "\x1b[0m\x1b[?25l\x1b[2J";
     cursor_ = CursorSeen::Hidden;
-    const std::vector<std::string> lines = wrap_words(kTooSmallNotice, size.cols);
+    // On one line when it fits, else its two halves each on their own lines.
+    std::vector<std::string> lines = wrap_words(kTooSmallNotice, size.cols);
+    if (lines.size() > 1) {
+        const std::string_view notice = kTooSmallNotice;
+        const std::size_t colon = notice.find(": ");
+        lines = wrap_words(notice.substr(0, colon + 1), size.cols);
+        for (auto& l : wrap_words(notice.substr(colon + 2), size.cols)) lines.push_back(std::move(l));
+    }
     const int count = static_cast<int>(lines.size());
     const int top = count >= size.rows ? 1 : (size.rows - count) / 2 + 1;
     for (int i = 0; i < count && top + i <= size.rows; ++i) {

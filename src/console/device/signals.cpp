@@ -66,8 +66,25 @@ void on_stop(int) {
 }
 
 void on_end(int sig) {
-    restore_terminal();
+    give_back_terminal();
     ::_exit(128 + sig);
+}
+
+// A crash still gives the terminal back; then the signal's own action (SA_RESETHAND) takes over.
+void on_crash(int sig) {
+    give_back_terminal();
+    ::raise(sig);
+}
+
+// Only where nobody else (a sanitizer, a debugger's helper) has taken the signal already.
+void set_crash_handler(int sig) {
+    struct sigaction old {};
+    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+    struct sigaction sa {};
+    sa.sa_handler = on_crash;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND;
+    ::sigaction(sig, &sa, nullptr);
 }
 
 // A signal that the program was started with ignored (a background job, nohup) stays ignored.
@@ -102,6 +119,7 @@ void install_signal_handling() {
     set_handler_unless_ignored(SIGHUP, on_end);
     set_handler_unless_ignored(SIGQUIT, on_end);
     set_handler(SIGPIPE, SIG_IGN);
+    for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) set_crash_handler(sig);
 }
 
 int wake_fd() { return g_pipe[0]; }

@@ -8,7 +8,8 @@ namespace torvex {
 
 // SIGINT is Ctrl+Break; SIGWINCH a new size; SIGTSTP gives the terminal back and stops, SIGCONT takes
 // it again; SIGTERM, SIGHUP and SIGQUIT give it back and end with status 128 + the signal; SIGPIPE is
-// ignored. Safe to call more than once.
+// ignored; a crash (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) gives it back and then crashes. Safe to
+// call more than once.
 void install_signal_handling();
 
 // The read end of the self-pipe, for poll; -1 before install_signal_handling.

@@ -9,7 +9,9 @@
 namespace torvex {
 
 namespace {
-constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l";
+// Alternate screen, cursor hidden, autowrap off (a glyph that a font draws wide in the last column
+// must not scroll the screen).
+constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l\x1b[?7l";
 }
 
 TermSize query_terminal_size(int fd) {
@@ -63,7 +65,7 @@ void TerminalDisplay::bell() {
 void TerminalDisplay::restore() {
     if (!started_ || left_) return;
     left_ = true;
-    restore_terminal();
+    give_back_terminal();
 }
 
 void TerminalDisplay::refresh(bool resumed) {

@@ -18,7 +18,7 @@ constexpr std::uint8_t kHangup = 1;
 
 TerminalKeys::TerminalKeys(int fd) : fd_(fd) { take_over_modes(fd, true); }
 
-TerminalKeys::~TerminalKeys() { restore_terminal(); }
+TerminalKeys::~TerminalKeys() { give_back_terminal(); }
 
 std::optional<Key> TerminalKeys::next_ready() {
     if (!ready_.empty()) {

@@ -9,12 +9,15 @@ namespace torvex {
 
 namespace {
 
-constexpr char kLeave[] = "\x1b[0 q\x1b[0m\x1b[?25h\x1b[?1049l";
+// Autowrap comes back too: the program switches it off so that a glyph drawn wide in the last
+// column cannot scroll the screen.
+constexpr char kLeave[] = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 volatile std::sig_atomic_t g_screen_armed = 0;
 int g_screen_fd = -1;
 
 volatile std::sig_atomic_t g_modes_armed = 0;
+volatile std::sig_atomic_t g_given_back = 0; // for good: a late continue takes nothing again
 bool g_modes_taken = false;
 int g_modes_fd = -1;
 termios g_saved{};
@@ -48,15 +51,21 @@ bool take_over_modes(int fd, bool raw) {
     g_program = program_modes(saved, raw);
     g_modes_fd = fd;
     g_modes_taken = true;
+    g_given_back = 0;
     g_modes_armed = 1;
     set_modes(fd, g_program);
     return true;
 }
 
 void reapply_modes() {
-    if (!g_modes_taken) return;
+    if (!g_modes_taken || g_given_back) return;
     g_modes_armed = 1;
     set_modes(g_modes_fd, g_program);
+}
+
+void give_back_terminal() noexcept {
+    g_given_back = 1;
+    restore_terminal();
 }
 
 void arm_screen_restore(int fd) {

@@ -10,10 +10,13 @@ namespace torvex {
 bool take_over_modes(int fd, bool raw);
 // After the program was stopped and continued: the program's modes again, if it had taken them.
 void reapply_modes();
-// From now on the end writes the leaving sequences to fd (cursor shape and colours reset, cursor
-// shown, alternate screen left).
+// From now on the end writes the leaving sequences to fd (cursor shape and colours reset, autowrap
+// on, cursor shown, alternate screen left).
 void arm_screen_restore(int fd);
-// Gives the terminal back; does nothing for what is already given back.
+// Gives the terminal back; does nothing for what is already given back. A stop uses it too, so a
+// continue can take the terminal again.
 void restore_terminal() noexcept;
+// The end: gives the terminal back for good.
+void give_back_terminal() noexcept;
 
 } // namespace torvex
