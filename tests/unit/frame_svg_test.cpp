@@ -2,7 +2,6 @@
 // lead to the screens.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,13 +13,18 @@
 namespace torvex::svg {
 namespace {
 
+struct Rect {
+    int x, y, width, height;
+    std::string fill;
+};
+
 // What an SVG shows, read back: the rows of text (UTF-8, trailing blanks removed), the colours of the
 // glyphs and of the backgrounds, and the rectangles.
 struct Picture {
     std::vector<std::string> rows = std::vector<std::string>(kRows);
     std::set<std::string> text_fills;
     std::set<std::string> rect_fills;
-    std::vector<std::smatch> rects;
+    std::vector<Rect> rects;
     std::string svg;
 };
 
@@ -37,25 +41,49 @@ std::string unescape(std::string s) {
     return s;
 }
 
+// The value of an attribute in a start tag; empty when the tag has none.
+std::string attr(const std::string& tag, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + key.size();
+    return tag.substr(from, tag.find('"', from) - from);
+}
+
+struct Element {
+    std::string tag;     // the start tag
+    std::string content; // empty for an empty element
+};
+
+std::vector<Element> elements(const std::string& svg, const std::string& name) {
+    std::vector<Element> out;
+    const std::string open = "<" + name + " ";
+    for (std::size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+        const std::size_t end = svg.find('>', at);
+        Element e{svg.substr(at, end + 1 - at), ""};
+        if (svg[end - 1] != '/') e.content = svg.substr(end + 1, svg.find("</" + name + ">", end) - end - 1);
+        out.push_back(e);
+    }
+    return out;
+}
+
 Picture read_back(const std::string& svg, const CellLayout& lay = {}) {
     Picture p;
     p.svg = svg;
-    static const std::regex text_re(
-        R"re(<text x="(\d+)" y="(\d+)"[^>]*fill="(#[0-9A-F]{6})"[^>]*>([^<]*)</text>)re");
-    for (std::sregex_iterator it(p.svg.begin(), p.svg.end(), text_re), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        if (m[0].str().find("clip-path") != std::string::npos) continue; // the glyph under the cursor
-        const int col = std::stoi(m[1]) / lay.cell_width;
-        const int row = (std::stoi(m[2]) - lay.baseline) / lay.cell_height;
+    for (const Element& e : elements(svg, "text")) {
+        if (!attr(e.tag, "clip-path").empty()) continue; // the glyph under the cursor
+        const int col = std::stoi(attr(e.tag, "x")) / lay.cell_width;
+        const int row = (std::stoi(attr(e.tag, "y")) - lay.baseline) / lay.cell_height;
         std::string& r = p.rows.at(static_cast<std::size_t>(row));
-        r += std::string(static_cast<std::size_t>(col) - glyph_count(r), ' ') + unescape(m[4]);
-        p.text_fills.insert(m[3]);
+        r += std::string(static_cast<std::size_t>(col) - glyph_count(r), ' ') + unescape(e.content);
+        p.text_fills.insert(attr(e.tag, "fill"));
     }
-    static const std::regex rect_re(
-        R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="(#[0-9A-F]{6})")re");
-    for (std::sregex_iterator it(p.svg.begin(), p.svg.end(), rect_re), end; it != end; ++it) {
-        p.rects.push_back(*it);
-        p.rect_fills.insert((*it)[5]);
+    for (const Element& e : elements(svg, "rect")) {
+        if (attr(e.tag, "fill").empty()) continue; // the cursor's clipping outline
+        p.rects.push_back({std::stoi(attr(e.tag, "x")), std::stoi(attr(e.tag, "y")),
+                           std::stoi(attr(e.tag, "width")), std::stoi(attr(e.tag, "height")),
+                           attr(e.tag, "fill")});
+        p.rect_fills.insert(p.rects.back().fill);
     }
     return p;
 }
@@ -68,10 +96,8 @@ Frame screen(std::string_view script, FramePick pick = FramePick::End) {
 }
 
 bool has_rect(const Picture& p, int x, int y, int w, int h, const std::string& fill) {
-    for (const std::smatch& m : p.rects)
-        if (std::stoi(m[1]) == x && std::stoi(m[2]) == y && std::stoi(m[3]) == w && std::stoi(m[4]) == h &&
-            m[5] == fill)
-            return true;
+    for (const Rect& r : p.rects)
+        if (r.x == x && r.y == y && r.width == w && r.height == h && r.fill == fill) return true;
     return false;
 }
 
