@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -59,12 +60,17 @@ struct Redirects {
     else ::unsetenv("COLORTERM");
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
-    ::execl(TORVEX_BINARY, TORVEX_BINARY, static_cast<char*>(nullptr));
+    if (o.command.empty()) ::execl(TORVEX_BINARY, TORVEX_BINARY, static_cast<char*>(nullptr));
+    std::vector<char*> argv;
+    for (const auto& a : o.command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
     ::_exit(127);
 }
 
 // The session leader: puts the program in its own foreground process group, as a shell does, so
-// that a stop is a real stop, and reports "pid N", "stop" and "exit S" lines.
+// that a stop is a real stop, and reports "pid N", "stop" and "exit S T" lines (T: the processor
+// time the program used, in microseconds).
 [[noreturn]] void lead_session(const PtyOptions& o, int report, Redirects r) {
     std::signal(SIGHUP, SIG_IGN); // the leader outlives a hang-up to report the program's end
     std::signal(SIGTTOU, SIG_IGN);
@@ -88,7 +94,8 @@ struct Redirects {
     write_report(report, "pid " + std::to_string(pid) + "\n");
     for (;;) {
         int st = 0;
-        if (::waitpid(pid, &st, WUNTRACED) < 0) {
+        rusage use{};
+        if (::wait4(pid, &st, WUNTRACED, &use) < 0) {
             if (errno == EINTR) continue;
             ::_exit(125);
         }
@@ -97,14 +104,16 @@ struct Redirects {
             continue;
         }
         const int code = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-        write_report(report, "exit " + std::to_string(code) + "\n");
+        const long long cpu_us = (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000000LL +
+                                 use.ru_utime.tv_usec + use.ru_stime.tv_usec;
+        write_report(report, "exit " + std::to_string(code) + " " + std::to_string(cpu_us) + "\n");
         ::_exit(0);
     }
 }
 
 } // namespace
 
-PtyProgram::PtyProgram(PtyOptions o) : vt_(o.rows, o.cols) {
+PtyProgram::PtyProgram(PtyOptions o) : started_at_(Clock::now()), vt_(o.rows, o.cols) {
     winsize ws{};
     ws.ws_col = static_cast<unsigned short>(o.cols);
     ws.ws_row = static_cast<unsigned short>(o.rows);
@@ -178,41 +187,49 @@ void PtyProgram::read_reports() {
         report_buf_.erase(0, nl + 1);
         if (line.rfind("pid ", 0) == 0) program_ = std::atoi(line.c_str() + 4);
         else if (line == "stop") ++stops_;
-        else if (line.rfind("exit ", 0) == 0) status_ = std::atoi(line.c_str() + 5);
+        else if (line.rfind("exit ", 0) == 0) {
+            char* end = nullptr;
+            status_ = static_cast<int>(std::strtol(line.c_str() + 5, &end, 10));
+            cpu_seconds_ = static_cast<double>(std::strtoll(end, nullptr, 10)) / 1e6;
+        }
     }
+}
+
+void PtyProgram::pump_once(int ms) {
+    // Once every slave side is closed the master only reports a hang-up: poll it no more.
+    pollfd fds[3] = {{master_drained_ || master_ < 0 ? -1 : master_, POLLIN, 0}, {reports_, POLLIN, 0},
+                     {output_pipe_, POLLIN, 0}};
+    ::poll(fds, 3, ms);
+    char buf[4096];
+    ssize_t n = 0;
+    while (master_ >= 0 && (n = ::read(master_, buf, sizeof buf)) > 0) {
+        output_.append(buf, static_cast<std::size_t>(n));
+        vt_.feed({buf, static_cast<std::size_t>(n)});
+    }
+    if (n < 0 && errno == EIO) master_drained_ = true;
+    ssize_t m = -1;
+    while (output_pipe_ >= 0 && (m = ::read(output_pipe_, buf, sizeof buf)) > 0)
+        stream_out_.append(buf, static_cast<std::size_t>(m));
+    if (m == 0) { // every writer gone
+        ::close(output_pipe_);
+        output_pipe_ = -1;
+    }
+    read_reports();
 }
 
 void PtyProgram::pump(int ms) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
-    do {
-        // Once every slave side is closed the master only reports a hang-up: poll it no more.
-        pollfd fds[3] = {{master_drained_ ? -1 : master_, POLLIN, 0}, {reports_, POLLIN, 0}, {output_pipe_, POLLIN, 0}};
-        ::poll(fds, 3, ms_left(deadline));
-        char buf[4096];
-        ssize_t n = 0;
-        while (master_ >= 0 && (n = ::read(master_, buf, sizeof buf)) > 0) {
-            output_.append(buf, static_cast<std::size_t>(n));
-            vt_.feed({buf, static_cast<std::size_t>(n)});
-        }
-        if (n < 0 && errno == EIO) master_drained_ = true;
-        ssize_t m = -1;
-        while (output_pipe_ >= 0 && (m = ::read(output_pipe_, buf, sizeof buf)) > 0)
-            stream_out_.append(buf, static_cast<std::size_t>(m));
-        if (m == 0) { // every writer gone
-            ::close(output_pipe_);
-            output_pipe_ = -1;
-        }
-        read_reports();
-    } while (ms_left(deadline) > 0);
+    do pump_once(ms_left(deadline));
+    while (ms_left(deadline) > 0);
 }
 
 bool PtyProgram::wait_until(const std::function<bool(const VtScreen&)>& cond, int timeout_ms) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
-        pump(0);
+        pump_once(0);
         if (cond(vt_)) return true;
         if (ms_left(deadline) == 0) return false;
-        pump(std::min(20, ms_left(deadline)));
+        pump_once(std::min(20, ms_left(deadline)));
     }
 }
 
@@ -241,7 +258,7 @@ void PtyProgram::hang_up() {
 
 std::optional<int> PtyProgram::wait_exit(int timeout_ms) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!status_ && ms_left(deadline) > 0) pump(std::min(20, ms_left(deadline)));
+    while (!status_ && ms_left(deadline) > 0) pump_once(std::min(20, ms_left(deadline)));
     pump(0);
     return status_;
 }
@@ -249,7 +266,7 @@ std::optional<int> PtyProgram::wait_exit(int timeout_ms) {
 bool PtyProgram::wait_stopped(int timeout_ms) {
     const int seen = stops_;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (stops_ == seen && ms_left(deadline) > 0) pump(std::min(20, ms_left(deadline)));
+    while (stops_ == seen && ms_left(deadline) > 0) pump_once(std::min(20, ms_left(deadline)));
     return stops_ > seen;
 }
 
@@ -257,6 +274,28 @@ termios PtyProgram::modes_now() const {
     termios t{};
     ::tcgetattr(master_, &t); // on Linux the master reports the terminal's modes
     return t;
+}
+
+std::optional<double> process_cpu_seconds(pid_t pid) {
+    // The first field of schedstat is the time spent on a processor, in nanoseconds.
+    FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/schedstat").c_str(), "r");
+    if (!f) return std::nullopt;
+    unsigned long long ns = 0;
+    const bool ok = std::fscanf(f, "%llu", &ns) == 1;
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return static_cast<double>(ns) / 1e9;
+}
+
+long process_peak_kb(pid_t pid) {
+    FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!f) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
 }
 
 bool same_modes(const termios& a, const termios& b) {

@@ -1,10 +1,12 @@
 #pragma once
 // The built program in a pseudo-terminal, run as a shell runs a foreground job (its own process
 // group under a session leader that reports its stops and its end), its output fed to a VtScreen.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <termios.h>
 #include <sys/types.h>
 
@@ -20,6 +22,7 @@ struct PtyOptions {
     bool sighup_ignored = false;         // started as nohup starts it
     bool keys_from_pipe = false;         // standard input a pipe that send_input writes
     bool screen_to_pipe = false;         // standard output a pipe, read into stream_output
+    std::vector<std::string> command;    // another program and its arguments; empty: the calculator
 };
 
 class PtyProgram {
@@ -38,11 +41,18 @@ public:
     const std::string& stream_output() const { return stream_out_; }
     // Reads the output for up to ms (at least once, without waiting when ms is 0).
     void pump(int ms);
+    // Waits up to ms for something to read, and reads what is there.
+    void pump_once(int ms);
     // Reads until cond holds or timeout_ms passes; whether it held.
     bool wait_until(const std::function<bool(const VtScreen&)>& cond, int timeout_ms = 5000);
     bool wait_for_row(int row, std::string_view text, int timeout_ms = 5000);
     const VtScreen& screen() const { return vt_; }
     const std::string& output() const { return output_; }
+    // The program's process id once it runs (-1 before), and when the harness began to start it.
+    pid_t pid() const { return program_; }
+    std::chrono::steady_clock::time_point started_at() const { return started_at_; }
+    // Processor time (user and system) the program used in all, once it has ended.
+    std::optional<double> cpu_seconds() const { return cpu_seconds_; }
 
     // New size for the terminal; the kernel tells the program with SIGWINCH.
     void resize(int cols, int rows);
@@ -74,8 +84,16 @@ private:
     std::string output_;
     std::string report_buf_;
     std::optional<int> status_;
+    std::optional<double> cpu_seconds_;
+    std::chrono::steady_clock::time_point started_at_;
     int stops_ = 0;
 };
+
+// Processor time (user and system) that process pid has used so far, read from /proc; nullopt when
+// it cannot be read.
+std::optional<double> process_cpu_seconds(pid_t pid);
+// The peak resident memory of process pid in kB (VmHWM), or -1.
+long process_peak_kb(pid_t pid);
 
 // Whether two sets of terminal modes agree in every flag and control character.
 bool same_modes(const termios& a, const termios& b);

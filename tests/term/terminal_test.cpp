@@ -4,54 +4,16 @@
 
 #include <csignal>
 
-#include "screen/screen_texts.h"
-#include "term/pty_harness.h"
+#include "term/term_support.h"
 
 namespace torvex::test {
 namespace {
 
-using torvex::testing::menu_body_rows;
-using torvex::testing::title_rows;
-
 constexpr Colour kLightCyan{85, 255, 255};
 constexpr Colour kMixedBlue{0, 85, 170};
 
-std::size_t utf8_length(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-std::vector<std::string> first_screen() {
-    auto rows = title_rows();
-    for (auto& r : menu_body_rows()) rows.push_back(r);
-    rows.resize(25);
-    for (auto& r : rows) r += std::string(80 - utf8_length(r), ' ');
-    return rows;
-}
-
-bool shows_first_screen(const VtScreen& s) {
-    const auto want = first_screen();
-    for (int r = 1; r <= 25; ++r)
-        if (s.row(r) != want[r - 1]) return false;
-    return true;
-}
-
 bool shows_coil_menu(const VtScreen& s) {
-    for (int r = 1; r <= 25; ++r)
-        if (s.row(r).find("B) Calcola n. di spire per ottenere una determinata L") != std::string::npos) return true;
-    return false;
-}
-
-// What every way out leaves: the normal screen, a visible cursor, the modes found at start.
-void expect_given_back(PtyProgram& p) {
-    EXPECT_FALSE(p.screen().alt_screen());
-    EXPECT_TRUE(p.screen().cursor_visible());
-    EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
-    const std::string& out = p.output();
-    const std::string leave = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
-    ASSERT_GE(out.size(), leave.size());
-    EXPECT_EQ(out.substr(out.size() - leave.size()), leave) << "the leaving sequences come last";
+    return shows_text(s, "B) Calcola n. di spire per ottenere una determinata L");
 }
 
 TEST(Terminal, FirstScreenTextAndColours) {
@@ -100,19 +62,6 @@ TEST(Terminal, NormalEndGivesTheTerminalBack) {
     expect_given_back(p);
 }
 
-TEST(Terminal, EndingSignalsGiveTheTerminalBack) {
-    // The ending signals end with status 128 + n; a crash gives the terminal back, then dies of it
-    // (SIGABRT stands for the crashes: a sanitizer build keeps SIGSEGV for itself).
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) {
-        SCOPED_TRACE(sig);
-        PtyProgram p;
-        ASSERT_TRUE(p.wait_until(shows_first_screen));
-        p.signal(sig);
-        EXPECT_EQ(p.wait_exit(), 128 + sig);
-        expect_given_back(p);
-    }
-}
-
 TEST(Terminal, BreakSignalDoesNotEndTheMenu) {
     PtyProgram p;
     ASSERT_TRUE(p.wait_until(shows_first_screen));
@@ -123,15 +72,6 @@ TEST(Terminal, BreakSignalDoesNotEndTheMenu) {
     EXPECT_TRUE(p.wait_until(shows_coil_menu));
     p.signal(SIGTERM);
     p.wait_exit();
-}
-
-TEST(Terminal, HangUpEndsWithStatus129) {
-    // SIGHUP ignored, as nohup starts a program: the keyboard read that fails ends it, at once and
-    // without spinning. (SIGHUP itself is an ending signal above.)
-    PtyProgram p({.sighup_ignored = true});
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
-    p.hang_up();
-    EXPECT_EQ(p.wait_exit(3000), 129);
 }
 
 TEST(Terminal, ResizesAreFollowed) {

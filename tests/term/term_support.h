@@ -1,0 +1,89 @@
+#pragma once
+// What the terminal tests share: the first screen as the terminal shows it, the way to a prompt, and
+// what every way out must leave behind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/screen_texts.h"
+#include "term/pty_harness.h"
+
+namespace torvex::test {
+
+inline std::size_t utf8_length(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// A row as the terminal reads it back: the text and blanks up to 80 columns.
+inline std::string full_row(std::string_view text) {
+    std::string r(text);
+    const std::size_t n = utf8_length(r);
+    if (n < 80) r += std::string(80 - n, ' ');
+    return r;
+}
+
+inline std::vector<std::string> first_screen() {
+    auto rows = torvex::testing::title_rows();
+    for (auto& r : torvex::testing::menu_body_rows()) rows.push_back(r);
+    rows.resize(25);
+    for (auto& r : rows) r = full_row(r);
+    return rows;
+}
+
+inline bool shows_first_screen(const VtScreen& s) {
+    const auto want = first_screen();
+    for (int r = 1; r <= 25; ++r)
+        if (s.row(r) != want[r - 1]) return false;
+    return true;
+}
+
+// The first row (1-based) that holds text, or 0.
+inline int find_row(const VtScreen& s, std::string_view text) {
+    for (int r = 1; r <= s.rows(); ++r)
+        if (s.row(r).find(text) != std::string::npos) return r;
+    return 0;
+}
+
+inline bool shows_text(const VtScreen& s, std::string_view text) { return find_row(s, text) != 0; }
+
+// Waits for text anywhere on the screen.
+inline bool wait_for_text(PtyProgram& p, std::string_view text, int timeout_ms = 5000) {
+    return p.wait_until([text](const VtScreen& s) { return shows_text(s, text); }, timeout_ms);
+}
+
+inline constexpr std::string_view kFrPrompt = " Frequenza di risonanza FR in kHZ? ";
+inline constexpr std::string_view kCPrompt = " Capacita' in parallelo in pF? ";
+
+// From the first screen to the frequency prompt of the inductance calculation (A, then A).
+inline bool open_l_calc(PtyProgram& p) {
+    if (!p.wait_until(shows_first_screen)) return false;
+    p.send("a");
+    if (!wait_for_text(p, "A) Calcola L per un determinato valore di C")) return false;
+    p.send("a");
+    return wait_for_text(p, kFrPrompt);
+}
+
+// Waits until the program sits in its key wait (poll on the keyboard), so that a key sent now is
+// not one that a discard of the keys typed ahead takes away. Where the kernel does not say which call
+// a process waits in, a generous pause stands in for it.
+bool wait_in_key_wait(PtyProgram& p, int timeout_ms = 5000);
+
+// The terminal's end of the leaving sequences: cursor shape, colours, autowrap, cursor, screen.
+inline constexpr std::string_view kLeave = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+
+// What every way out leaves: the normal screen, a visible cursor, the modes found at start, and the
+// leaving sequences as the last bytes written.
+inline void expect_given_back(PtyProgram& p) {
+    EXPECT_FALSE(p.screen().alt_screen());
+    EXPECT_TRUE(p.screen().cursor_visible());
+    EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
+    const std::string& out = p.output();
+    ASSERT_GE(out.size(), kLeave.size());
+    EXPECT_EQ(out.substr(out.size() - kLeave.size()), kLeave) << "the leaving sequences come last";
+}
+
+} // namespace torvex::test
