@@ -28,7 +28,7 @@ public:
             if (below(4) == 0) return product_below_power_of_two();
             [[fallthrough]];
         default:
-            c.a = below(4) == 0 ? shaped(canonical(kBias + signed_below(70), coin() ? bits() : ~std::uint64_t{0})) : any();
+            c.a = below(4) == 0 ? shaped(ones_or_random_at(kBias + signed_below(70))) : any();
             c.b = second(op, c.a);
             if (below(2) == 0) std::swap(c.a, c.b);
         }
@@ -36,18 +36,20 @@ public:
     }
 
     // An operand from one of the families, with its low bits often shaped into a rounding pattern.
+    // (Each draw from the generator is a statement of its own: the order in which function
+    // arguments are evaluated differs between compilers and targets, the series must not.)
     SoftExtended any() {
         switch (below(10)) {
         case 0:
         case 1: return special();
-        case 2: return shaped(canonical(static_cast<int>(below(0x7FFF)), bits()));
-        case 3: return shaped(canonical(kBias + signed_below(70), bits()));
-        case 4: return shaped(canonical(boundary_exponent(), coin() ? bits() : ~std::uint64_t{0}));
+        case 2: return shaped(random_at(static_cast<int>(below(0x7FFF))));
+        case 3: return shaped(random_at(kBias + signed_below(70)));
+        case 4: return shaped(ones_or_random_at(boundary_exponent()));
         case 5: return soft::from_single(std::bit_cast<float>(static_cast<std::uint32_t>(raw_float())));
         case 6: return soft::from_double(std::bit_cast<double>(raw_double()));
         case 7: return nice();
-        case 8: return shaped(canonical(kBias + signed_below(70), bits() | kTop));
-        default: return below(8) == 0 ? odd_encoding() : shaped(canonical(kBias + signed_below(20), bits()));
+        case 8: return shaped(random_at(kBias + signed_below(2)));
+        default: return below(8) == 0 ? odd_encoding() : shaped(random_at(kBias + signed_below(20)));
         }
     }
 
@@ -70,6 +72,17 @@ private:
         return soft::from_bits(static_cast<std::uint16_t>(sign() | biased), sig);
     }
 
+    // A random significand, or all ones (which any rounding up carries through), at an exponent
+    // drawn before it.
+    SoftExtended random_at(int biased) {
+        const std::uint64_t sig = bits();
+        return canonical(biased, sig);
+    }
+    SoftExtended ones_or_random_at(int biased) {
+        const std::uint64_t sig = coin() ? bits() : ~std::uint64_t{0};
+        return canonical(biased, sig);
+    }
+
     // Ties and near-ties: the bits below a random position set to 0, to one half of that
     // position, or just beside these.
     SoftExtended shaped(SoftExtended v) {
@@ -87,7 +100,8 @@ private:
     int boundary_exponent() {
         static const int edges[] = {0,           1,           66,          0x7FFE,       kBias - 1022,
                                     kBias - 1074, kBias + 1023, kBias - 126, kBias - 149, kBias + 127};
-        return edges[below(std::size(edges))] + signed_below(3);
+        const int edge = edges[below(std::size(edges))];
+        return edge + signed_below(3);
     }
 
     SoftExtended special() {
@@ -128,10 +142,13 @@ private:
 
     // Unnormals, pseudo-denormals, pseudo-infinities and pseudo-NaNs.
     SoftExtended odd_encoding() {
-        switch (below(3)) {
-        case 0: return soft::from_bits(static_cast<std::uint16_t>(sign() | (1 + below(0x7FFE))), bits() & ~kTop);
-        case 1: return soft::from_bits(sign(), bits() | kTop);
-        default: return soft::from_bits(static_cast<std::uint16_t>(sign() | 0x7FFF), bits() & ~kTop);
+        const std::uint64_t kind = below(3);
+        const std::uint16_t s = sign();
+        const std::uint64_t sig = bits();
+        switch (kind) {
+        case 0: return soft::from_bits(static_cast<std::uint16_t>(s | (1 + below(0x7FFE))), sig & ~kTop);
+        case 1: return soft::from_bits(s, sig | kTop);
+        default: return soft::from_bits(static_cast<std::uint16_t>(s | 0x7FFF), sig & ~kTop);
         }
     }
 
@@ -148,10 +165,11 @@ private:
         }
         // The result exponent aimed at an edge: extended denormals, overflow, or near 1.
         static const int targets[] = {0, -63, -40, 0x7FFE, 0x7FFF, kBias, 32, kBias - 1074, kBias + 1023};
-        const int target = targets[below(std::size(targets))] + signed_below(2);
+        int target = targets[below(std::size(targets))];
+        target += signed_below(2);
         const int eb = op == Op::mul ? target - ea + kBias : ea - target + kBias;
         // A power of two only moves the other operand, so its own low bits meet the edge.
-        return pick == 1 ? canonical(eb, kTop) : shaped(canonical(eb, bits()));
+        return pick == 1 ? canonical(eb, kTop) : shaped(random_at(eb));
     }
 
     // (2^63 + t)(2^64 - 2t) = 2^127 - 2t^2: a product just below a power of two, which rounds up
@@ -178,7 +196,7 @@ private:
         case 1: e = max_exp + signed_below(2); break;
         default: e = signed_below(max_exp);
         }
-        SoftExtended v = canonical(kBias + e, coin() ? bits() : ~std::uint64_t{0});
+        SoftExtended v = ones_or_random_at(kBias + e);
         // A pattern right at the rounding position for a normal result, or wherever gradual
         // underflow moves it.
         const int shift = 64 - precision + (e < min_exp ? min_exp - e : 0);

@@ -101,12 +101,54 @@ TEST(SoftExtended, IsTheExtendedTypeWhereSelected) {
 #endif
 }
 
+// The series of cases for each operation, the same for the fingerprint and the differential test.
+std::uint64_t case_seed(test_ext::Op op) { return 0x5EED0000u + static_cast<unsigned>(op); }
+
+// A fingerprint of the software results over the first cases of the series: on x86-64 the
+// differential test below ties these results to the hardware, and every other processor must
+// reproduce them.
+std::uint64_t fingerprint(test_ext::Op op, int cases) {
+    test_ext::OperandSource source(case_seed(op));
+    std::uint64_t h = 0xCBF29CE484222325ULL; // FNV-1a
+    auto mix = [&h](std::uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) h = (h ^ ((v >> (8 * i)) & 0xFF)) * 0x100000001B3ULL;
+    };
+    for (int i = 0; i < cases; ++i) {
+        const test_ext::Outcome o = test_ext::soft_outcome(op, source.next(op));
+        mix(o.value.significand, 8);
+        mix(o.value.sign_exponent, 2);
+        const ext::Flags& f = o.flags;
+        mix(unsigned{f.invalid} | unsigned{f.div_by_zero} << 1 | unsigned{f.overflow} << 2 |
+                unsigned{f.underflow} << 3 | unsigned{f.inexact} << 4, 1);
+    }
+    return h;
+}
+
+TEST(SoftExtended, SameResultsOnEveryProcessor) {
+    static const std::uint64_t expected[] = {
+        0xF5F26DE420974D80ULL, // from_single
+        0xDE89B36887CDF039ULL, // from_double
+        0xE4D1DCF129285BC3ULL, // from_int
+        0x5B27D0C1042CE1A8ULL, // from_uint
+        0x59D6613A17028EF2ULL, // add
+        0x0A051C1892E4BFFEULL, // sub
+        0x181FAAB2F68EE9CAULL, // mul
+        0x2645F4FDE2796E87ULL, // div
+        0x9A57D860A8473D36ULL, // sqrt
+        0x9DAB37CFCC297111ULL, // to_double
+        0x52FBFB9E97F62BEDULL, // to_single
+    };
+    for (test_ext::Op op : test_ext::kAllOps) {
+        EXPECT_EQ(fingerprint(op, 20000), expected[static_cast<int>(op)]) << test_ext::op_name(op);
+    }
+}
+
 #if defined(TORVEX_HAVE_HW_EXTENDED)
 class Differential : public ::testing::TestWithParam<test_ext::Op> {};
 
 TEST_P(Differential, MatchesTheHardwareBitForBit) {
     const test_ext::Op op = GetParam();
-    test_ext::OperandSource source(0x5EED0000u + static_cast<unsigned>(op));
+    test_ext::OperandSource source(case_seed(op));
     constexpr int kCases = 200000;
     int differences = 0;
     for (int i = 0; i < kCases; ++i) {
