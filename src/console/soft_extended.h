@@ -1,7 +1,7 @@
 #pragma once
 // The extended-precision type in software, for processors whose long double is not the 80-bit
-// format: the same bit patterns and the same exception flags as the x87 unit working at 64-bit
-// precision, rounding to nearest ties to even, underflow and overflow masked.
+// format: the same bit patterns and the same exception flags as the x86-64 extended unit at 64-bit
+// precision, rounding to nearest ties to even, every exception masked and reported as a flag.
 //
 // The operations live in torvex::soft and are always built, so that on x86-64 they can be checked
 // against the hardware in one program; extended.h maps the ext:: names onto them when the software

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the software extended operations share: operands taken apart into sign, exponent and
 // a normalised significand, the one rounding step for all three formats, and the NaN rules of the
-// x87 unit. Internal to soft_extended*.cpp.
+// x86-64 extended unit. Internal to soft_extended*.cpp.
 #include <cstdint>
 
 #include "console/extended.h"
