@@ -17,31 +17,30 @@
 
 namespace {
 
-// Half result-like magnitudes (10^-4 to 10^7, as FR, C, L and turns come out), half arbitrary finite
-// bit patterns, drawn from a fixed generator.
-const std::vector<float>& sample_values() {
-    static const std::vector<float> values = [] {
-        std::vector<float> out;
-        std::uint64_t state = 12345;
-        auto next = [&state] {
-            state = state * 6364136223846793005u + 1442695040888963407u;
-            return static_cast<std::uint32_t>(state >> 32);
-        };
-        while (out.size() < 4096) {
-            const std::uint32_t r = next();
-            if (out.size() % 2 == 0) {
-                out.push_back(static_cast<float>(std::pow(10.0, -4.0 + 11.0 * (r / 4294967296.0))));
-            } else if ((r & 0x7F800000u) != 0x7F800000u) {
-                out.push_back(std::bit_cast<float>(r));
-            }
+std::vector<float> make_values(bool arbitrary_patterns) {
+    std::vector<float> out;
+    std::uint64_t state = 12345;
+    while (out.size() < 4096) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const auto r = static_cast<std::uint32_t>(state >> 32);
+        if (!arbitrary_patterns) {
+            out.push_back(static_cast<float>(std::pow(10.0, -4.0 + 11.0 * (r / 4294967296.0))));
+        } else if ((r & 0x7F800000u) != 0x7F800000u) {
+            out.push_back(std::bit_cast<float>(r));
         }
-        return out;
-    }();
-    return values;
+    }
+    return out;
+}
+
+// Two fixed sets of 4096 values, drawn from a fixed generator: set 0 holds result-like magnitudes
+// (10^-4 to 10^7, as FR, C, L and turns come out), set 1 arbitrary finite bit patterns.
+const std::vector<float>& sample_values(std::int64_t set) {
+    static const std::vector<float> sets[2] = {make_values(false), make_values(true)};
+    return sets[set == 0 ? 0 : 1];
 }
 
 void BM_format_number(benchmark::State& state) {
-    const std::vector<float>& values = sample_values();
+    const std::vector<float>& values = sample_values(state.range(0));
     std::size_t i = 0;
     for (auto _ : state) {
         std::string text = torvex::format_number(values[i++ % values.size()]);
@@ -49,10 +48,10 @@ void BM_format_number(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_format_number);
+BENCHMARK(BM_format_number)->ArgName("set")->Arg(0)->Arg(1);
 
 void BM_snprintf_g7(benchmark::State& state) {
-    const std::vector<float>& values = sample_values();
+    const std::vector<float>& values = sample_values(state.range(0));
     std::size_t i = 0;
     char buffer[32];
     for (auto _ : state) {
@@ -62,10 +61,10 @@ void BM_snprintf_g7(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_snprintf_g7);
+BENCHMARK(BM_snprintf_g7)->ArgName("set")->Arg(0)->Arg(1);
 
 void BM_to_chars_general7(benchmark::State& state) {
-    const std::vector<float>& values = sample_values();
+    const std::vector<float>& values = sample_values(state.range(0));
     std::size_t i = 0;
     char buffer[32];
     for (auto _ : state) {
@@ -76,7 +75,7 @@ void BM_to_chars_general7(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_to_chars_general7);
+BENCHMARK(BM_to_chars_general7)->ArgName("set")->Arg(0)->Arg(1);
 
 // Lines as a user types them at the prompts, with blanks, exponents, hexadecimal and a few refusals.
 const std::vector<std::string>& sample_lines() {

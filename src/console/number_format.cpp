@@ -99,6 +99,7 @@ constexpr std::uint64_t shifted_down(const Wide& a, int shift) {
     return low;
 }
 
+// 10^p scales the smallest subnormal (1.4E-45, first digit at 10^-45) to 17 digits with p = 61.
 constexpr int max_pow5 = 61;
 
 constexpr std::array<Wide, max_pow5 + 1> make_pow5_table() {
@@ -132,15 +133,15 @@ std::uint64_t scaled_floor(BinaryValue v, int p) {
     return static_cast<std::uint64_t>(dividend / pow5_table[static_cast<std::size_t>(q)].word[0]);
 }
 
-// Significant digits as one integer: digits holds exactly `count` decimal digits, the first not 0,
-// and the magnitude is 0.(digits) x 10^exponent.
+// Significant digits as one integer of a fixed number of digits (17, 16 or 7, by the step that made
+// it), the first not 0; the magnitude is 0.(digits) x 10^exponent.
 struct Decimal {
     std::uint64_t digits;
     int exponent;
 };
 
-// The exact value truncated to 17 significant digits. Truncation is exact, so the digits that follow
-// the 17th are not needed: they only decide halves, and a half at the 16th digit shows in the 17th.
+// The exact value truncated to 17 significant digits. That is all the rounding to 16 digits needs:
+// the rest after the 16th digit is at least one half exactly when the 17th digit is 5 or more.
 Decimal first_17_digits(BinaryValue v) {
     const int top_bit = 31 - std::countl_zero(v.significand);
     // 10^(exponent - 1) <= 2^(binary exponent of the top bit), so the value is at least 10^(exponent-1);
@@ -156,13 +157,14 @@ Decimal first_17_digits(BinaryValue v) {
 
 // ---- Steps 3 and 4: the two roundings, halves up ----------------------------------------------
 
-// Drops the last `dropped` of `count` digits, rounding half up: a dropped part of exactly one half
+// Drops the last Dropped of Count digits, rounding half up: a dropped part of exactly one half
 // rounds away from zero, never to even. A carry out of the first digit leaves the digit 1 followed
 // by zeros and raises the exponent.
-Decimal round_half_up(Decimal d, int count, int dropped) {
-    const std::uint64_t unit = ten_to(dropped);
+template <int Count, int Dropped>
+Decimal round_half_up(Decimal d) {
+    constexpr std::uint64_t unit = ten_to(Dropped);
     std::uint64_t kept = (d.digits + unit / 2) / unit;
-    if (kept == ten_to(count - dropped)) {
+    if (kept == ten_to(Count - Dropped)) {
         kept /= 10;
         ++d.exponent;
     }
@@ -178,7 +180,7 @@ struct RoundedDigits {
 };
 
 RoundedDigits strip_trailing_zeros(Decimal seven) {
-    std::uint64_t digits = seven.digits;
+    auto digits = static_cast<std::uint32_t>(seven.digits); // below 10^7: 32-bit division is quicker
     int count = 7;
     while (digits % 10 == 0) {
         digits /= 10;
@@ -248,8 +250,10 @@ void put_exponent_body(TextBuffer& out, const RoundedDigits& r) {
 
 std::string finite_text(SingleFields f) {
     const Decimal d17 = first_17_digits(binary_value(f));
-    const Decimal d16 = round_half_up(d17, 17, 1);
-    const Decimal d7 = round_half_up(d16, 16, 9);
+    // Two roundings, both half up, the second on the result of the first: only the 16 digits decide
+    // the 7, so ...4999999995 rounds up at the 8th digit.
+    const Decimal d16 = round_half_up<17, 1>(d17);
+    const Decimal d7 = round_half_up<16, 9>(d16);
     const RoundedDigits r = strip_trailing_zeros(d7);
 
     TextBuffer out;

@@ -116,6 +116,24 @@ TEST(NumberText, InfinitiesAndNansTakeTheSignBit) {
     }
 }
 
+// Rounding to 16 digits first matters only when the 8th to 16th digits are 4 followed by eight 9s and
+// the 17th is 5 or more. No Single has such an expansion (the sweep over all patterns finds none), so
+// the case is checked here on digit strings, in the reference that the samples are judged by.
+TEST(NumberTextReference, SixteenDigitsFirstThenSeven) {
+    using torvex::reference::ExactDecimal;
+    using torvex::reference::round_string_half_up;
+    const ExactDecimal exact{"12345674999999995000", 3};
+    const ExactDecimal sixteen = round_string_half_up(exact, 16);
+    EXPECT_EQ(sixteen.digits, "1234567500000000");
+    EXPECT_EQ(round_string_half_up(sixteen, 7).digits, "1234568");
+    EXPECT_EQ(round_string_half_up(exact, 7).digits, "1234567"); // what rounding once would give
+    EXPECT_EQ(torvex::reference::finite_text(false, exact), " 123.4568 ");
+
+    const ExactDecimal carry = round_string_half_up({"99999999999999995", 0}, 16);
+    EXPECT_EQ(carry.digits, "1000000000000000");
+    EXPECT_EQ(carry.exponent, 1);
+}
+
 // ---- Sampled patterns against the reference ---------------------------------------------------
 
 // Deterministic pseudo-random numbers (splitmix64), so a failure repeats.
