@@ -42,7 +42,6 @@ double median(std::vector<double> v) {
 }
 
 double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
 }
@@ -301,11 +300,9 @@ std::vector<IdleFigures> idle_figures() {
     while (ms_since(window) < kIdleWindowMs - 50.0 * kIdleSessions)
         for (auto& p : ps) p->pump_once(10);
     std::vector<IdleFigures> out;
-    for (std::size_t i = 0; i < ps.size(); ++i) {
-        const double cpu = cpu_ms(ps[i]->pid()) - cpu0[i];
-        const double wakes = static_cast<double>(status_field(ps[i]->pid(), "voluntary_ctxt_switches")) - wake0[i];
-        out.push_back({cpu, wakes, 0});
-    }
+    for (std::size_t i = 0; i < ps.size(); ++i)
+        out.push_back({cpu_ms(ps[i]->pid()) - cpu0[i],
+                       static_cast<double>(status_field(ps[i]->pid(), "voluntary_ctxt_switches")) - wake0[i], 0});
     for (std::size_t i = 0; i < ps.size(); ++i) {
         if (ps[i]->wait_exit(5000) != 0) fail("the exit screen did not end by itself");
         out[i].wall_ms = ms_since(shown[i]);
@@ -318,7 +315,7 @@ std::vector<IdleFigures> idle_figures() {
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
 int run() {
-    if (::access(kDialog, X_OK) != 0) fail(std::string(kDialog) + " is needed for the comparison (apt-get install dialog)");
+    if (::access(kDialog, X_OK) != 0) fail(std::string(kDialog) + " is needed (apt-get install dialog)");
     std::printf("TORVEX on a pseudo-terminal (80x25, TERM=xterm-256color), read back by libvterm\n\n");
 
     std::vector<WalkResult> walks;
