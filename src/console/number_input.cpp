@@ -64,8 +64,12 @@ void redraw(Entry& e, std::size_t from, std::size_t old_length) {
 void show_cursor(Entry& e) {
     ConsoleState& c = console();
     if (!output_is_stream()) {
+        // The cursor stands on the cell of its line position: at column 1 of the next row when the
+        // text before it fills its row, not in the row-full state that a line end starts from.
         scroll_for(e, static_cast<int>(e.state.cursor));
-        move_cursor_to(e.start + static_cast<int>(e.state.cursor));
+        const int cell = e.start + static_cast<int>(e.state.cursor);
+        c.row = cell / kColumns + 1;
+        c.col = cell % kColumns + 1;
     }
     c.frame.cursor_visible = !output_is_stream();
     c.frame.cursor_shape = e.state.insert ? CursorShape::Underline : CursorShape::Block;
