@@ -3,19 +3,10 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "console/cp437.h"
+
 namespace torvex {
 namespace {
-
-struct Glyph {
-    char32_t unicode;
-    std::uint8_t code;
-};
-
-// The glyphs of the application's own texts.
-constexpr Glyph kGlyphs[] = {
-    {U'░', 0xB0}, {U'▒', 0xB1}, {U'▓', 0xB2}, {U'║', 0xBA}, {U'╗', 0xBB}, {U'╝', 0xBC},
-    {U'╚', 0xC8}, {U'╔', 0xC9}, {U'═', 0xCD}, {U'è', 0x8A}, {U'µ', 0xE6}, {U'∙', 0xF9},
-};
 
 char32_t next_code_point(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<std::uint8_t>(s[i++]);
@@ -32,20 +23,9 @@ std::string cp437(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t cp = next_code_point(utf8, i);
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-            continue;
-        }
-        bool found = false;
-        for (const Glyph& g : kGlyphs) {
-            if (g.unicode == cp) {
-                out.push_back(static_cast<char>(g.code));
-                found = true;
-                break;
-            }
-        }
-        if (!found) throw std::logic_error("screen text has a glyph without a code page 437 code");
+        const auto code = unicode_to_cp437(next_code_point(utf8, i));
+        if (!code) throw std::logic_error("screen text has a glyph without a code page 437 code");
+        out.push_back(static_cast<char>(*code));
     }
     return out;
 }
