@@ -100,7 +100,8 @@ class EntryScreen {
 public:
     EntryScreen(int start_row, std::string prompt) : start_row_(start_row), prompt_(std::move(prompt)) {
         for (int r = 1; r < start_row_; ++r) {
-            for (int c = 1; c <= kColumns; ++c) pattern_[(r - 1) * kColumns + c - 1] = Cell{pattern_char(r, c), kPatternFg, 0};
+            for (int c = 1; c <= kColumns; ++c)
+                pattern_[(r - 1) * kColumns + c - 1] = Cell{pattern_char(r, c), kPatternFg, 0};
         }
     }
 
@@ -128,7 +129,8 @@ public:
         for (int i = 0; i < kTextCells; ++i) {
             const Cell& c = f.cells[i];
             if (c.ch == kMarker) require(i % kColumns == 0, "the marker inside a line", &f);
-            if (i >= top * kColumns - kColumns && c.ch != ' ') require(c.fg == kEntryFg, "a cell in the wrong colour", &f);
+            const bool entry_row = i >= (top - 1) * kColumns;
+            if (entry_row && c.ch != ' ') require(c.fg == kEntryFg, "a cell in the wrong colour", &f);
         }
         return out;
     }

@@ -57,7 +57,9 @@ std::uint8_t pick(std::string_view from, std::uint8_t b) { return static_cast<st
 
 // Mostly characters that numbers are made of, so that lines are accepted as well as refused.
 constexpr std::string_view kNumberChars = "0123456789012345678.eEdD+-&HhOoFf%!#, ";
-constexpr std::string_view kControls = "\x01\x02\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x12\x14\x15\x1b\x1c\x1d\x1e\x1f";
+// The control characters that are editing keys or bell keys; Ctrl+C, which ends the program, is rare.
+constexpr std::string_view kControls =
+    "\x01\x02\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x12\x14\x15\x1b\x1c\x1d\x1e\x1f";
 constexpr std::uint8_t kEditorScans[] = {scan::home, scan::end, scan::left, scan::right, scan::ctrl_left,
                                          scan::ctrl_right, scan::ctrl_end, scan::ins, scan::del, scan::up,
                                          scan::pgdn, scan::f1, scan::f12, scan::alt_q, scan::shift_f1};
@@ -86,7 +88,8 @@ void add_op(Script& s, Bytes& in) {
     case 10: case 11: { // a typed-ahead burst
         const std::uint8_t n = static_cast<std::uint8_t>(in.next() % kMaxBatch + 1);
         s.add(Key::ch(pick(kNumberChars, in.next())), same_time);
-        for (int i = 1; i < n; ++i) s.add((op & 0x0F) == 10 ? Key::ch(pick(kNumberChars, in.next())) : any_char(in.next()), true);
+        const bool numbers = (op & 0x0F) == 10;
+        for (int i = 1; i < n; ++i) s.add(numbers ? Key::ch(pick(kNumberChars, in.next())) : any_char(in.next()), true);
         break;
     }
     case 12: s.add(Key::ch(13), same_time); break;
@@ -171,7 +174,7 @@ void check_screen(const Script& s, const testing::Harness& h, const std::vector<
     const auto& frames = h.keys.frames_at_keys();
     const bool interrupted = h.status == kStatusInterrupt;
     // The closing prompt's key wait reads a key when one is left; only then is the cursor hidden.
-    const bool closing_read = interrupted && !s.stream_in && !frames.back().cursor_visible;
+    const bool closing_read = interrupted && !s.stream_in && !frames.empty() && !frames.back().cursor_visible;
     const std::size_t editing = frames.size() - (closing_read ? 1 : 0);
     std::vector<Layout> layouts(frames.size());
     int labels = 0;

@@ -70,9 +70,12 @@ std::optional<ParseResult> reference(std::string_view line) {
 }
 
 // How many lines met the reference, shown when the run ends to tell that the comparison is reached.
+// The controlling process of -fork runs no input itself, and stays silent.
 struct ComparedCount {
     long lines = 0;
-    ~ComparedCount() { std::fprintf(stderr, "fuzz_parse: %ld lines compared with strtold\n", lines); }
+    ~ComparedCount() {
+        if (lines > 0) std::fprintf(stderr, "fuzz_parse: %ld lines compared with strtold\n", lines);
+    }
 };
 ComparedCount compared;
 
