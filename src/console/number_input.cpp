@@ -123,6 +123,10 @@ void swallow_lf_after_cr(const Key& raw) {
     if (n && n->kind == Key::Kind::Char && n->code == 10) (void)next_key(0);
 }
 
+void write_text(std::string_view text) {
+    for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
+}
+
 // Edits one line until Enter; returns the line.
 std::string edit_line(Entry& e) {
     for (;;) {
@@ -133,7 +137,12 @@ std::string edit_line(Entry& e) {
         apply_effect(e, eff);
         if (eff.action == EditAction::ToggleLabels) show_key_labels(!console().key_labels);
         if (eff.action == EditAction::Interrupt) {
-            move_to_end_of_text(e);
+            // The interrupt word follows the typed text; a stream gets that text only now.
+            if (output_is_stream()) {
+                write_text(e.state.line);
+            } else {
+                move_to_end_of_text(e);
+            }
             user_break();
         }
         if (eff.action == EditAction::Enter) {
@@ -141,10 +150,6 @@ std::string edit_line(Entry& e) {
             return e.state.line;
         }
     }
-}
-
-void write_text(std::string_view text) {
-    for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
 }
 
 } // namespace

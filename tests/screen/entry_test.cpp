@@ -216,6 +216,13 @@ TEST(Entry, RedirectedOutputWritesTheEntryOnceAsItStands) {
     EXPECT_EQ(h.display.text(), " N? 18\r\n");
 }
 
+TEST(Entry, InterruptOnRedirectedOutputKeepsTheTypedText) {
+    Harness h(false, true);
+    h.type("12").key(Key::ch(3));
+    EXPECT_EQ(h.run([] { input_number(" N"); }), 130);
+    EXPECT_EQ(h.display.text(), " N? 12*Interruzione*");
+}
+
 TEST(Entry, ControlCharactersShowAsGlyphs) {
     Harness h(false, true);
     h.key(Key::ch(1)).enter().line("0");
