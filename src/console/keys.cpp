@@ -37,8 +37,6 @@ std::optional<Key> peek_key() {
     return g_lookahead;
 }
 
-void unread_key(const Key& k) { g_lookahead = k; }
-
 bool key_waiting() { return g_lookahead.has_value() || console().keys->key_waiting(); }
 
 void discard_typeahead() {

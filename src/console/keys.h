@@ -20,7 +20,6 @@ void idle_until(std::int64_t deadline_ns);
 std::optional<Key> next_key(int timeout_ms);
 // The key that can be read at once, left in place (nullopt when none is waiting).
 std::optional<Key> peek_key();
-void unread_key(const Key& k);
 bool key_waiting();
 void discard_typeahead();
 void reset_keys(); // a fresh console forgets the look-ahead

@@ -44,6 +44,16 @@ void scroll_text_area(ConsoleState& c) {
     blank_row(c, kTextRows);
 }
 
+// Row 25 in the current colours: the label line, or a blank row.
+void write_row25(std::string_view text) {
+    ConsoleState& c = g_console;
+    blank_row(c, kRows);
+    for (std::size_t i = 0; i < text.size() && i < static_cast<std::size_t>(kColumns); ++i) {
+        c.frame.at(kRows, static_cast<int>(i) + 1) =
+            Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(c.fg), cell_background(c)};
+    }
+}
+
 } // namespace
 
 ConsoleState& console() { return g_console; }
@@ -92,15 +102,6 @@ void clear_screen() {
     c.row = 1;
     c.col = 1;
     if (c.key_labels) write_row25(label_line());
-}
-
-void write_row25(std::string_view text) {
-    ConsoleState& c = g_console;
-    blank_row(c, kRows);
-    for (std::size_t i = 0; i < text.size() && i < static_cast<std::size_t>(kColumns); ++i) {
-        c.frame.at(kRows, static_cast<int>(i) + 1) =
-            Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(c.fg), cell_background(c)};
-    }
 }
 
 void show_key_labels(bool on) {

@@ -48,7 +48,6 @@ void beep();
 void place(std::size_t length);       // the placement rule for a piece of this many characters
 void put_char(std::uint8_t cp437);    // one character at the cursor, moving to the next row first at 81
 void line_end();
-void write_row25(std::string_view text); // row 25 in the current colours
 void show_key_labels(bool on);            // the function-key label line on row 25, or a blank row
 void present();                       // lets the display show the current frame
 bool output_is_stream();
