@@ -120,10 +120,12 @@ SoftExtended propagate_nan(SoftExtended a, SoftExtended b, ext::Flags& flags) {
     if (ka != Kind::nan) return quieted(b);
     if (kb != Kind::nan) return quieted(a);
     if (sa != sb) return sa ? b : a;
-    const SoftExtended qa = quieted(a);
-    const SoftExtended qb = quieted(b);
-    if (qa.significand != qb.significand) return qa.significand > qb.significand ? qa : qb;
-    return (qa.sign_exponent & kSignBit) == 0 ? qa : qb;
+    const SoftExtended quiet_a = quieted(a);
+    const SoftExtended quiet_b = quieted(b);
+    if (quiet_a.significand != quiet_b.significand) {
+        return quiet_a.significand > quiet_b.significand ? quiet_a : quiet_b;
+    }
+    return (quiet_a.sign_exponent & kSignBit) == 0 ? quiet_a : quiet_b;
 }
 
 } // namespace torvex::soft::detail
