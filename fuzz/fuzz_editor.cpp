@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/line_editor.h"
+#include "fuzz_bytes.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ using torvex::EditAction;
 using torvex::EditEffect;
 using torvex::EditorState;
 using torvex::Key;
-
-struct Bytes {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t at = 0;
-    bool empty() const { return at >= size; }
-    std::uint8_t next() { return at < size ? data[at++] : 0; }
-};
 
 void require(bool ok) {
     if (!ok) std::abort();

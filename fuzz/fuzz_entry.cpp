@@ -16,6 +16,7 @@
 #include "console/number_input.h"
 #include "entry_screen.h"
 #include "support/app_harness.h"
+#include "fuzz_bytes.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ using namespace torvex::fuzzing;
 
 constexpr std::size_t kMaxKeys = 1500;
 constexpr std::int64_t kStepNs = 1'000'000;
-
-struct Bytes {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t at = 0;
-    bool empty() const { return at >= size; }
-    std::uint8_t next() { return at < size ? data[at++] : 0; }
-};
 
 struct Scripted {
     Key key;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "console/device/tty_state.h"
@@ -148,6 +149,18 @@ void service_signals() {
     g_resize = 0;
     if (resumed) reapply_modes();
     if (g_refresh) g_refresh(resumed);
+}
+
+short wait_for_input(int fd, int wait_ms) {
+    pollfd fds[2] = {{fd, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
+    const nfds_t count = wake_fd() >= 0 ? 2 : 1;
+    const int n = ::poll(fds, count, wait_ms);
+    if (n <= 0) return 0;
+    if (count == 2 && (fds[1].revents & POLLIN)) {
+        drain_wake();
+        service_signals();
+    }
+    return fds[0].revents;
 }
 
 } // namespace torvex

@@ -27,4 +27,8 @@ void set_screen_refresh(std::function<void(bool resumed)> refresh);
 // Acts on a pending resize or continue: the modes again, then the screen refresh.
 void service_signals();
 
+// Waits up to wait_ms (negative: without limit) for fd or the self-pipe; a signal that woke it is
+// serviced here. Gives fd's poll events (0: nothing on fd).
+short wait_for_input(int fd, int wait_ms);
+
 } // namespace torvex

@@ -33,14 +33,8 @@ bool StreamKeys::key_waiting() {
 }
 
 void StreamKeys::fill(int wait_ms) {
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
-    const nfds_t count = wake_fd() >= 0 ? 2 : 1;
-    const int n = ::poll(fds, count, wait_ms);
-    if (n > 0 && count == 2 && (fds[1].revents & POLLIN)) {
-        drain_wake();
-        service_signals();
-    }
-    if (n <= 0 || !(fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return;
+    const short events = wait_for_input(fd_, wait_ms);
+    if (!(events & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return;
     buf_.resize(4096);
     pos_ = 0;
     const ssize_t got = ::read(fd_, buf_.data(), buf_.size());

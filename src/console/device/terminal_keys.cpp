@@ -60,15 +60,9 @@ void TerminalKeys::discard_typeahead() {
 }
 
 void TerminalKeys::pump(int wait_ms) {
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
-    const nfds_t count = wake_fd() >= 0 ? 2 : 1;
-    const int n = ::poll(fds, count, wait_ms);
-    if (n > 0 && count == 2 && (fds[1].revents & POLLIN)) {
-        drain_wake();
-        service_signals();
-    }
-    if (n > 0 && (fds[0].revents & POLLIN)) read_bytes();
-    else if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) gone_ = true;
+    const short events = wait_for_input(fd_, wait_ms);
+    if (events & POLLIN) read_bytes();
+    else if (events & (POLLHUP | POLLERR | POLLNVAL)) gone_ = true;
     decoder_.elapse(monotonic_ms(), decoded_);
     take_decoded();
 }
