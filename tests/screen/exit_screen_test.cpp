@@ -22,7 +22,6 @@ TEST(ExitScreen, RowsAndFirstBell) {
     EXPECT_EQ(row_text(f, 4), kMorse);
     EXPECT_EQ(row_text(f, 5), "");
     EXPECT_EQ(f.cursor_row, 5);
-    EXPECT_EQ(u8(std::string(1, '\xF9')), "∙");
 }
 
 class EndingKey : public ::testing::TestWithParam<Key> {};

@@ -77,20 +77,25 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Table, Navigation, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Navigation, MainMenuOtherKeyWaitsWithoutRedraw) {
-    Harness h;
-    h.type("axq~");
+// A redirected output shows what is printed, so it tells a redraw from a wait on the same screen.
+int times_printed(const std::string& keys, const std::string& text) {
+    Harness h(false, true);
+    h.type(keys);
     h.run_app();
-    EXPECT_EQ(h.at_key(3).cells, h.at_key(2).cells);
-    EXPECT_EQ(row_text(h.at_key(3), 4), kBoxTop);
+    int n = 0;
+    for (auto at = h.display.text().find(text); at != std::string::npos; at = h.display.text().find(text, at + 1)) ++n;
+    return n;
 }
 
-TEST(Navigation, LcMenuOtherKeyClearsAndRedraws) {
-    Harness h;
-    h.type("aq~");
-    h.run_app();
-    EXPECT_EQ(h.at_key(2).cells, h.at_key(1).cells);
-    EXPECT_EQ(row_text(h.at_key(2), 5), kLcMenu.text);
+TEST(Navigation, MainMenuOtherKeyWaitsWithoutRedraw) {
+    EXPECT_EQ(times_printed("ax", "MENU PRINCIPALE"), 2);
+    EXPECT_EQ(times_printed("axq5 ", "MENU PRINCIPALE"), 2);
+}
+
+TEST(Navigation, SubMenusRedrawOnOtherKeys) {
+    EXPECT_EQ(times_printed("a", "A) Calcola L per un determinato valore di C"), 1);
+    EXPECT_EQ(times_printed("aq5", "A) Calcola L per un determinato valore di C"), 3);
+    EXPECT_EQ(times_printed("cq", "B) Calcola n. di spire per ottenere una determinata L"), 2);
 }
 
 } // namespace
