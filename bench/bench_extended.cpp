@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "console/soft_extended.h"
+#include "numeric/soft_extended.h"
 #include "support/extended_pair.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "console/number_format.h"
-#include "console/number_parse.h"
+#include "numeric/number_format.h"
+#include "numeric/number_parse.h"
 
 namespace {
 

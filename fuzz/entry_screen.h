@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/device/capture.h"
-#include "console/frame.h"
+#include "support/test_devices.h"
+#include "terminal/frame.h"
 #include "console/line_editor.h"
-#include "console/number_parse.h"
+#include "numeric/number_parse.h"
 
 // The checks are not what is being fuzzed: no coverage feedback from them, so that the fuzzer looks
 // for new paths in the console, and its comparisons do not slow every run down.

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/fault.h"
+#include "terminal/cp437.h"
+#include "console/program_end.h"
 #include "console/number_input.h"
 #include "entry_screen.h"
 #include "support/app_harness.h"

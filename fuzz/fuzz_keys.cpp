@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/device/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 using torvex::Key;
 using torvex::KeyDecoder;

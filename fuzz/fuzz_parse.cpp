@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_parse.h"
+#include "numeric/number_parse.h"
 
 namespace {
 

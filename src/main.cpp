@@ -1,8 +1,8 @@
 // Picks the devices, runs the calculator, and turns the program's end into the exit status.
 #include "app/app.h"
-#include "console/device/devices.h"
+#include "terminal/platform.h"
 #include "console/end_of_program.h"
-#include "console/screen.h"
+#include "console/console.h"
 
 int main() {
     torvex::Devices devices = torvex::open_devices();

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/number_format.h"
+#include "numeric/number_format.h"
 #include "support/format_reference.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/banners.h"
 #include "app/calc_state.h"
 #include "app/screens.h"
-#include "console/screen.h"
+#include "console/console.h"
 
 namespace torvex {
 

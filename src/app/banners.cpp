@@ -1,7 +1,7 @@
 #include "app/banners.h"
 
 #include "app/text.h"
-#include "console/screen.h"
+#include "console/console.h"
 
 namespace torvex {
 namespace {

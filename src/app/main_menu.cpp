@@ -2,8 +2,8 @@
 #include "app/banners.h"
 #include "app/screens.h"
 #include "app/text.h"
-#include "console/keys.h"
-#include "console/screen.h"
+#include "console/wait_key.h"
+#include "console/console.h"
 
 namespace torvex {
 namespace {

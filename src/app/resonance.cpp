@@ -2,11 +2,11 @@
 #include "app/banners.h"
 #include "app/screens.h"
 #include "app/text.h"
-#include "console/fault.h"
-#include "console/keys.h"
-#include "console/number_format.h"
+#include "console/program_end.h"
+#include "console/wait_key.h"
+#include "numeric/number_format.h"
 #include "console/number_input.h"
-#include "console/screen.h"
+#include "console/console.h"
 
 namespace torvex {
 namespace {

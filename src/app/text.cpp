@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "console/cp437.h"
+#include "terminal/cp437.h"
 
 namespace torvex {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/key.h"
+#include "terminal/key.h"
 
 namespace torvex {
 

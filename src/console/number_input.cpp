@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "console/device/device.h"
-#include "console/fault.h"
-#include "console/keys.h"
+#include "terminal/interfaces.h"
+#include "console/program_end.h"
+#include "console/wait_key.h"
 #include "console/line_editor.h"
-#include "console/number_parse.h"
-#include "console/screen.h"
+#include "numeric/number_parse.h"
+#include "console/console.h"
 
 namespace torvex {
 namespace {

@@ -1,6 +1,6 @@
 // print_number: a number text placed and written exactly as print_text places a text.
-#include "console/number_format.h"
-#include "console/screen.h"
+#include "numeric/number_format.h"
+#include "console/console.h"
 
 namespace torvex {
 

@@ -6,9 +6,9 @@
 #include <cassert>
 #include <utility>
 
-#include "console/device/device.h"
-#include "console/fault.h"
-#include "console/screen.h"
+#include "terminal/interfaces.h"
+#include "console/program_end.h"
+#include "console/console.h"
 
 namespace torvex {
 namespace {

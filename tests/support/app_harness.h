@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "console/device/capture.h"
+#include "support/test_devices.h"
 #include "console/end_of_program.h"
-#include "console/keys.h"
-#include "console/screen.h"
+#include "console/wait_key.h"
+#include "console/console.h"
 
 namespace torvex::testing {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/extended.h"
-#include "console/soft_extended.h"
+#include "numeric/extended.h"
+#include "numeric/soft_extended.h"
 
 #if defined(__x86_64__)
 #define TORVEX_HAVE_HW_EXTENDED 1

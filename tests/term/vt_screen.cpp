@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-#include "console/cp437.h"
+#include "terminal/cp437.h"
 
 namespace torvex::test {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "console/cp437.h"
+#include "terminal/cp437.h"
 
 using torvex::append_utf8;
 using torvex::cp437_to_unicode;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/device/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace torvex {
 // Readable keys in failure messages.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key.h"
+#include "terminal/key.h"
 #include "console/line_editor.h"
 
 namespace torvex {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "console/number_format.h"
+#include "numeric/number_format.h"
 #include "support/format_reference.h"
 
 namespace {

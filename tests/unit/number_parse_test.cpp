@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/number_parse.h"
+#include "numeric/number_parse.h"
 
 namespace {
 

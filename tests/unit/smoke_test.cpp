@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/frame.h"
+#include "terminal/frame.h"
 
 TEST(Frame, EgaColourLevels) {
     EXPECT_EQ(torvex::ega_rgb(17), (torvex::Rgb{0, 85, 170}));

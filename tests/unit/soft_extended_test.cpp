@@ -5,8 +5,8 @@
 #include <bit>
 #include <vector>
 
-#include "console/extended.h"
-#include "console/soft_extended.h"
+#include "numeric/extended.h"
+#include "numeric/soft_extended.h"
 #include "support/extended_operands.h"
 #include "support/extended_pair.h"
 

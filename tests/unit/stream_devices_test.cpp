@@ -8,8 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "console/device/signals.h"
-#include "console/device/stream.h"
+#include "terminal/posix/signals.h"
+#include "terminal/posix/stream_devices.h"
 
 namespace torvex {
 namespace {

@@ -7,9 +7,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "console/cp437.h"
-#include "console/device/capture.h"
-#include "console/device/terminal_display.h"
+#include "terminal/cp437.h"
+#include "support/test_devices.h"
+#include "terminal/posix/terminal_display.h"
 #include "term/vt_screen.h"
 
 namespace torvex {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "console/device/terminal_keys.h"
+#include "terminal/posix/terminal_keys.h"
 
 namespace torvex {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/device/capture.h"
-#include "console/fault.h"
+#include "support/test_devices.h"
+#include "console/program_end.h"
 #include "console/timed_event.h"
 #include "support/app_harness.h"
 

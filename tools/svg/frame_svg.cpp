@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "console/cp437.h"
+#include "terminal/cp437.h"
 
 namespace torvex::svg {
 namespace {

@@ -3,7 +3,7 @@
 // display shows (the colour slots of mode 9, the cell colours of mode 0).
 #include <string>
 
-#include "console/frame.h"
+#include "terminal/frame.h"
 
 namespace torvex::svg {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/cp437.h"
+#include "terminal/cp437.h"
 #include "support/app_harness.h"
 
 namespace torvex::svg {

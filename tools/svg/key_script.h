@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/frame.h"
-#include "console/key.h"
+#include "terminal/frame.h"
+#include "terminal/key.h"
 
 namespace torvex::svg {
 

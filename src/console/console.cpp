@@ -1,0 +1,172 @@
+// The console's cell grid, cursor, configurations and colours, and printing with the placement rule.
+#include "console/console.h"
+
+#include <algorithm>
+
+#include "terminal/interfaces.h"
+#include "console/program_end.h"
+
+namespace torvex {
+namespace {
+
+ConsoleState g_console;
+
+constexpr Address kModeCall{0x0A10, 0x0012};
+constexpr Address kColorCall{0x0A10, 0x0034};
+
+// Every cell background in mode 9 is colour number 0, so the whole screen follows slot 0.
+std::uint8_t cell_background(const ConsoleState& c) {
+    return c.frame.mode == 9 ? 0 : static_cast<std::uint8_t>(c.bg);
+}
+
+Cell blank_cell(const ConsoleState& c) {
+    return Cell{' ', static_cast<std::uint8_t>(c.fg), cell_background(c)};
+}
+
+void blank_row(ConsoleState& c, int row) {
+    std::fill_n(c.frame.cells.begin() + (row - 1) * kColumns, kColumns, blank_cell(c));
+}
+
+// The label line of the function keys 1..10, 8 columns each.
+std::string label_line() {
+    std::string s;
+    for (int k = 1; k <= 10; ++k) {
+        std::string label = std::to_string(k);
+        label.resize(8, ' ');
+        s += label;
+    }
+    return s;
+}
+
+void scroll_text_area(ConsoleState& c) {
+    auto& cells = c.frame.cells;
+    std::copy(cells.begin() + kColumns, cells.begin() + kTextRows * kColumns, cells.begin());
+    blank_row(c, kTextRows);
+}
+
+// Row 25 in the current colours: the label line, or a blank row.
+void write_row25(std::string_view text) {
+    ConsoleState& c = g_console;
+    blank_row(c, kRows);
+    for (std::size_t i = 0; i < text.size() && i < static_cast<std::size_t>(kColumns); ++i) {
+        c.frame.at(kRows, static_cast<int>(i) + 1) =
+            Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(c.fg), cell_background(c)};
+    }
+}
+
+} // namespace
+
+ConsoleState& console() { return g_console; }
+
+void attach_console(KeySource& keys, Display& display, Clock& clock) {
+    g_console = ConsoleState{};
+    g_console.keys = &keys;
+    g_console.display = &display;
+    g_console.clock = &clock;
+}
+
+bool output_is_stream() { return g_console.display && g_console.display->is_stream(); }
+bool input_is_stream() { return g_console.keys && g_console.keys->is_stream(); }
+
+void set_screen_mode(int mode) {
+    if (mode != 9 && mode != 0) fatal_error(kIllegalCall, kModeCall);
+    ConsoleState& c = g_console;
+    if (mode == c.frame.mode) return;
+    c.frame.mode = mode;
+    c.frame.slots = kDefaultSlots;
+    c.fg = mode == 9 ? 15 : 7;
+    c.bg = 0;
+    c.frame.cells.fill(blank_cell(c));
+    c.row = 1;
+    c.col = 1;
+    c.frame.cursor_visible = false;
+    if (c.key_labels) write_row25(label_line());
+}
+
+void set_colors(int foreground, int background) {
+    ConsoleState& c = g_console;
+    const bool ega = c.frame.mode == 9;
+    const int fg_max = ega ? 15 : 31;
+    const int bg_max = ega ? 63 : 15;
+    if (foreground < 0 || background < 0 || foreground > fg_max || background > bg_max) {
+        fatal_error(kIllegalCall, kColorCall);
+    }
+    c.fg = foreground;
+    c.bg = background;
+    if (ega) c.frame.slots[0] = static_cast<std::uint8_t>(background);
+}
+
+void clear_screen() {
+    ConsoleState& c = g_console;
+    c.frame.cells.fill(blank_cell(c));
+    c.row = 1;
+    c.col = 1;
+    if (c.key_labels) write_row25(label_line());
+}
+
+void show_key_labels(bool on) {
+    ConsoleState& c = g_console;
+    c.key_labels = on;
+    if (on) {
+        write_row25(label_line());
+    } else {
+        blank_row(c, kRows);
+    }
+}
+
+void line_end() {
+    ConsoleState& c = g_console;
+    if (output_is_stream()) {
+        c.display->stream_line_end();
+        c.stream_col = 1;
+        return;
+    }
+    if (c.row >= kTextRows) {
+        scroll_text_area(c);
+        c.row = kTextRows;
+    } else {
+        ++c.row;
+    }
+    c.col = 1;
+}
+
+void put_char(std::uint8_t cp437) {
+    ConsoleState& c = g_console;
+    if (output_is_stream()) {
+        c.display->stream_char(cp437);
+        ++c.stream_col;
+        return;
+    }
+    if (c.col > kColumns) line_end();
+    c.frame.at(c.row, c.col) = Cell{cp437, static_cast<std::uint8_t>(c.fg), cell_background(c)};
+    ++c.col;
+}
+
+void place(std::size_t length) {
+    const ConsoleState& c = g_console;
+    const int col = output_is_stream() ? c.stream_col : c.col;
+    if (length == 0 || col <= 1) return;
+    if (static_cast<long>(length) > 81L - col) line_end();
+}
+
+void print_text(std::string_view text, bool end_line) {
+    place(text.size());
+    for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
+    if (end_line) line_end();
+}
+
+void present() {
+    ConsoleState& c = g_console;
+    c.frame.cursor_row = c.row;
+    c.frame.cursor_col = std::min(c.col, kColumns);
+    c.display->present(c.frame);
+}
+
+void beep() {
+    present();
+    g_console.display->bell();
+}
+
+void end_program() { closing_steps(0, kStatusNormal); }
+
+} // namespace torvex

@@ -1,0 +1,27 @@
+#pragma once
+// Reading keys: wait_key and poll_key give strings as the application sees them.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "terminal/key.h"
+
+namespace torvex {
+
+// Waits for a key: one character; a key without a character (and Ctrl+Break) gives character 0.
+std::string wait_key();
+// Never waits on a terminal: "" with no key, one character, or character 0 and the scan code.
+std::string poll_key();
+// Blocks until a key is waiting, or until the monotonic time deadline_ns (negative: none) passes,
+// so that polling loops do not burn the processor.
+void idle_until(std::int64_t deadline_ns);
+
+// The raw next key (timeout_ms negative: wait). Ends the program when the key source is gone.
+std::optional<Key> next_key(int timeout_ms);
+// The key that can be read at once, left in place (nullopt when none is waiting).
+std::optional<Key> peek_key();
+bool key_waiting();
+void discard_typeahead();
+void reset_keys(); // a fresh console forgets the look-ahead
+
+} // namespace torvex

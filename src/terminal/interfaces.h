@@ -1,0 +1,53 @@
+#pragma once
+// The platform seam: where keys come from, where the screen goes, and what time it is.
+// Nothing above this seam includes a platform header.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "terminal/frame.h"
+#include "terminal/key.h"
+
+namespace torvex {
+
+// A source of keys: the terminal keyboard, a byte stream, or a test script.
+class KeySource {
+public:
+    virtual ~KeySource() = default;
+    // Waits up to timeout_ms (negative: without limit) for the next key. nullopt on time-out.
+    // A source that is gone gives Key::end() from then on, at once.
+    virtual std::optional<Key> read_key(int timeout_ms) = 0;
+    // True when a key can be read at once (for the typed-ahead batch of the entry line).
+    virtual bool key_waiting() = 0;
+    // Drops every key typed ahead and not yet read.
+    virtual void discard_typeahead() = 0;
+    // True when the keys are the bytes of redirected standard input.
+    virtual bool is_stream() const = 0;
+};
+
+// Where the console's output goes: a terminal drawn from the cell grid, a text stream, or a capture.
+class Display {
+public:
+    virtual ~Display() = default;
+    // Makes the terminal show the frame (drawing by difference). Called before every key wait,
+    // before the bell and at the end. A stream ignores it.
+    virtual void present(const Frame& frame) = 0;
+    // Output as a stream: one printed character (code page 437) and one line end.
+    // Only called when is_stream() is true.
+    virtual void stream_char(std::uint8_t cp437) = 0;
+    virtual void stream_line_end() = 0;
+    virtual void bell() = 0;
+    // Gives the terminal back as it was at start; safe to call twice.
+    virtual void restore() = 0;
+    virtual bool is_stream() const = 0;
+};
+
+// Monotonic time and sleeping; tests use a fake that advances only when asked.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t now_ns() = 0;
+    virtual void sleep_ms(int ms) = 0;
+};
+
+} // namespace torvex

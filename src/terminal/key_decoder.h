@@ -1,0 +1,68 @@
+#pragma once
+// Turns the bytes a terminal sends into keys, by a table of sequences. Fed bytes and virtual time,
+// it never blocks: a lone ESC is the Esc key only once nothing has followed it for kEscDelayMs.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "terminal/key.h"
+
+namespace torvex {
+
+inline constexpr int kEscDelayMs = 50;
+
+class KeyDecoder {
+public:
+    // One byte received at now_ms; keys completed by it are appended to out. A pending sequence that
+    // has already waited kEscDelayMs is decided first, as elapse would.
+    void feed(std::uint8_t byte, std::int64_t now_ms, std::vector<Key>& out);
+    // No byte came until now_ms: a pending sequence that has waited kEscDelayMs since its last byte
+    // is decided (a lone ESC gives Esc; an incomplete sequence is dropped whole as one ignored key).
+    void elapse(std::int64_t now_ms, std::vector<Key>& out);
+    // Milliseconds from now_ms until elapse has something to decide; -1 when nothing is pending.
+    int pending_timeout_ms(std::int64_t now_ms) const;
+    bool pending() const;
+
+private:
+    enum class State : std::uint8_t {
+        Ground,  // nothing pending
+        Esc,     // ESC
+        EscEsc,  // ESC ESC: Alt+Esc, or Alt with the sequence that follows
+        Csi,     // ESC [ and what followed
+        Ss3,     // ESC O and what followed
+        Mouse,   // ESC [ M: a legacy mouse report, three raw bytes follow
+        Text,    // ESC ] or ESC _: a string up to BEL or ESC backslash
+        TextEsc, // an ESC inside such a string
+        Utf8,    // the first bytes of a UTF-8 character
+    };
+    // Longer sequences are still read to their end, but only to be dropped.
+    static constexpr std::size_t kMaxSequence = 32;
+
+    void start(std::uint8_t byte, std::vector<Key>& out);
+    void after_esc(std::uint8_t byte, std::vector<Key>& out);
+    void after_esc_esc(std::uint8_t byte, std::vector<Key>& out);
+    void in_sequence(std::uint8_t byte, std::vector<Key>& out);
+    void in_text(std::uint8_t byte, std::vector<Key>& out);
+    void in_utf8(std::uint8_t byte, std::vector<Key>& out);
+    void begin_utf8(std::uint8_t lead, std::vector<Key>& out);
+    void keep(std::uint8_t byte);
+    std::string_view sequence() const;
+    Key resolve() const;
+    Key with_alt(Key key) const;
+    void finish(Key key, std::vector<Key>& out);
+
+    State state_ = State::Ground;
+    std::array<std::uint8_t, kMaxSequence> buf_{}; // the sequence after its ESC: "[1;5D", "OP"
+    std::uint8_t len_ = 0;
+    bool overflow_ = false;      // the sequence outgrew buf_
+    bool alt_ = false;           // the sequence came after ESC ESC
+    bool intermediates_ = false; // a CSI intermediate byte came: only a final byte may follow
+    bool awaiting_row_ = false;  // a final byte came, but a longer table row begins with the bytes
+    std::uint8_t left_ = 0;      // bytes still to come of a UTF-8 character or a mouse report
+    std::uint8_t utf8_len_ = 0;
+    char32_t utf8_code_ = 0;
+    std::int64_t last_ms_ = 0; // when the last byte of the pending sequence came
+};
+
+} // namespace torvex

@@ -1,0 +1,13 @@
+#pragma once
+// The monotonic clock of the system.
+#include "terminal/interfaces.h"
+
+namespace torvex {
+
+class PosixClock final : public Clock {
+public:
+    std::int64_t now_ns() override;
+    void sleep_ms(int ms) override;
+};
+
+} // namespace torvex

@@ -1,0 +1,68 @@
+#include "terminal/posix/stream_devices.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+#include "terminal/cp437.h"
+#include "terminal/posix/fd_write.h"
+#include "terminal/posix/signals.h"
+
+namespace torvex {
+
+namespace {
+// Output beyond this is written at once rather than kept for the next present.
+constexpr std::size_t kFlushAt = 64 * 1024;
+} // namespace
+
+std::optional<Key> StreamKeys::read_key(int) {
+    for (;;) {
+        if (pos_ < buf_.size()) {
+            const std::uint8_t b = buf_[pos_++];
+            return b == 0 ? Key::scan(scan::ctrl_2) : Key::ch(b);
+        }
+        if (take_break()) return Key::brk();
+        if (ended_) return Key::end(0);
+        fill(-1);
+    }
+}
+
+bool StreamKeys::key_waiting() {
+    if (pos_ >= buf_.size() && !ended_) fill(0);
+    return pos_ < buf_.size() || break_pending() || ended_;
+}
+
+void StreamKeys::fill(int wait_ms) {
+    const short events = wait_for_input(fd_, wait_ms);
+    if (!(events & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return;
+    buf_.resize(4096);
+    pos_ = 0;
+    const ssize_t got = ::read(fd_, buf_.data(), buf_.size());
+    if (got > 0) {
+        buf_.resize(static_cast<std::size_t>(got));
+        return;
+    }
+    buf_.clear();
+    // A read error is the end of the input as much as the end of file is.
+    if (got == 0 || (errno != EINTR && errno != EAGAIN)) ended_ = true;
+}
+
+void StreamDisplay::stream_char(std::uint8_t cp437) {
+    append_utf8(out_, cp437);
+    if (out_.size() >= kFlushAt) flush();
+}
+
+void StreamDisplay::stream_line_end() {
+    out_ += "\r\n";
+    if (out_.size() >= kFlushAt) flush();
+}
+
+void StreamDisplay::bell() { out_ += '\a'; }
+
+void StreamDisplay::flush() {
+    if (out_.empty()) return;
+    write_all(fd_, out_);
+    out_.clear();
+}
+
+} // namespace torvex

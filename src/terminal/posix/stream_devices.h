@@ -1,0 +1,56 @@
+#pragma once
+// The devices of redirected standard input and output. Keys are the bytes of the input, one key a
+// byte; the output is the printed text as UTF-8 with CR LF line ends and bell bytes, and nothing else.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "terminal/interfaces.h"
+
+namespace torvex {
+
+class StreamKeys final : public KeySource {
+public:
+    explicit StreamKeys(int fd) : fd_(fd) {}
+
+    // Waits for a byte whatever the timeout: redirected input has no "nothing typed yet".
+    // A NUL byte is Ctrl+2, as a terminal sends it; the end of the input is Key::end(0).
+    std::optional<Key> read_key(int timeout_ms) override;
+    bool key_waiting() override;
+    // Bytes of a file or pipe are not typed ahead: nothing is dropped.
+    void discard_typeahead() override {}
+    bool is_stream() const override { return true; }
+
+private:
+    // Waits up to wait_ms (negative: without limit) and reads what is there.
+    void fill(int wait_ms);
+
+    int fd_;
+    std::vector<std::uint8_t> buf_;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+};
+
+class StreamDisplay final : public Display {
+public:
+    explicit StreamDisplay(int fd) : fd_(fd) {}
+    ~StreamDisplay() override { flush(); }
+    StreamDisplay(const StreamDisplay&) = delete;
+    StreamDisplay& operator=(const StreamDisplay&) = delete;
+
+    void present(const Frame&) override { flush(); }
+    void stream_char(std::uint8_t cp437) override;
+    void stream_line_end() override;
+    void bell() override;
+    void restore() override { flush(); }
+    bool is_stream() const override { return true; }
+
+private:
+    void flush();
+
+    int fd_;
+    std::string out_;
+};
+
+} // namespace torvex

@@ -1,0 +1,40 @@
+#pragma once
+// Keys from the terminal keyboard: raw mode on its tty, the bytes decoded into keys by time, a wait
+// that the signals can wake. A terminal that goes away ends the keys for good.
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "terminal/interfaces.h"
+#include "terminal/key_decoder.h"
+
+namespace torvex {
+
+class TerminalKeys final : public KeySource {
+public:
+    // Takes over the modes of the tty fd (raw mode); they are given back by the restore routine.
+    explicit TerminalKeys(int fd);
+    ~TerminalKeys() override;
+    TerminalKeys(const TerminalKeys&) = delete;
+    TerminalKeys& operator=(const TerminalKeys&) = delete;
+
+    std::optional<Key> read_key(int timeout_ms) override;
+    bool key_waiting() override;
+    void discard_typeahead() override;
+    bool is_stream() const override { return false; }
+
+private:
+    std::optional<Key> next_ready();
+    // Waits up to wait_ms (negative: without limit) for bytes or a wake-up, and decodes what came.
+    void pump(int wait_ms);
+    void read_bytes();
+    void take_decoded();
+
+    int fd_;
+    KeyDecoder decoder_;
+    std::vector<Key> decoded_;
+    std::deque<Key> ready_;
+    bool gone_ = false;
+};
+
+} // namespace torvex
