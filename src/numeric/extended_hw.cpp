@@ -6,6 +6,12 @@
 #include <cfenv>
 #include <cmath>
 
+// clang otherwise takes the floating-point environment as untouched and moves an operation across
+// the flag reads (g++ keeps the order by itself and knows no such pragma).
+#if defined(__clang__)
+#pragma STDC FENV_ACCESS ON
+#endif
+
 namespace torvex::ext {
 namespace {
 

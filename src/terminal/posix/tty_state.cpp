@@ -1,6 +1,7 @@
 #include "terminal/posix/tty_state.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <csignal>
 #include <termios.h>
 #include <unistd.h>
