@@ -2,7 +2,7 @@
 #include "app/banners.h"
 #include "app/screens.h"
 #include "app/text.h"
-#include "console/program_end.h"
+#include "numeric/checked.h"
 #include "console/wait_key.h"
 #include "numeric/number_format.h"
 #include "console/number_input.h"

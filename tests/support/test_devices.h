@@ -35,6 +35,7 @@ public:
         ++bells_;
         if (stream_) text_ += '\a';
     }
+    void screen_changed(bool) override {}
     void restore() override { ++restores_; }
     bool is_stream() const override { return stream_; }
 
