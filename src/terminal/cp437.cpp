@@ -96,4 +96,52 @@ void append_utf8_char(std::string& out, char32_t u) {
     }
 }
 
+std::optional<char32_t> decode_utf8(std::string_view s, std::size_t& i) {
+    static constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (i >= s.size()) return std::nullopt;
+    const auto lead = static_cast<std::uint8_t>(s[i]);
+    std::size_t length = 1;
+    char32_t u = lead;
+    if (lead >= 0x80) {
+        if ((lead >> 5) == 0x6) {
+            length = 2, u = lead & 0x1Fu;
+        } else if ((lead >> 4) == 0xE) {
+            length = 3, u = lead & 0x0Fu;
+        } else if ((lead >> 3) == 0x1E) {
+            length = 4, u = lead & 0x07u;
+        } else {
+            return std::nullopt; // a stray continuation byte, or a byte that UTF-8 never uses
+        }
+    }
+    if (s.size() - i < length) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto cont = static_cast<std::uint8_t>(s[i + k]);
+        if ((cont >> 6) != 0x2) return std::nullopt;
+        u = (u << 6) | (cont & 0x3Fu);
+    }
+    if (length > 1 && u < kShortest[length]) return std::nullopt;
+    if (u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return std::nullopt;
+    i += length;
+    return u;
+}
+
+std::string cp437_to_utf8(std::string_view cp437) {
+    std::string out;
+    out.reserve(cp437.size());
+    for (char ch : cp437) append_utf8(out, static_cast<std::uint8_t>(ch));
+    return out;
+}
+
+std::optional<std::string> utf8_to_cp437(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto u = decode_utf8(utf8, i);
+        const auto code = u ? unicode_to_cp437(*u) : std::nullopt;
+        if (!code) return std::nullopt;
+        out.push_back(static_cast<char>(*code));
+    }
+    return out;
+}
+
 } // namespace torvex

@@ -6,7 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "terminal/posix/fd_write.h"
+#include "terminal/posix/posix_clock.h"
 #include "terminal/posix/signals.h"
 #include "terminal/posix/tty_state.h"
 
