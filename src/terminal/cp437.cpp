@@ -96,24 +96,22 @@ void append_utf8_char(std::string& out, char32_t u) {
     }
 }
 
+std::size_t utf8_sequence_length(std::uint8_t lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
 std::optional<char32_t> decode_utf8(std::string_view s, std::size_t& i) {
     static constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    static constexpr std::uint8_t kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     if (i >= s.size()) return std::nullopt;
     const auto lead = static_cast<std::uint8_t>(s[i]);
-    std::size_t length = 1;
-    char32_t u = lead;
-    if (lead >= 0x80) {
-        if ((lead >> 5) == 0x6) {
-            length = 2, u = lead & 0x1Fu;
-        } else if ((lead >> 4) == 0xE) {
-            length = 3, u = lead & 0x0Fu;
-        } else if ((lead >> 3) == 0x1E) {
-            length = 4, u = lead & 0x07u;
-        } else {
-            return std::nullopt; // a stray continuation byte, or a byte that UTF-8 never uses
-        }
-    }
-    if (s.size() - i < length) return std::nullopt;
+    const std::size_t length = utf8_sequence_length(lead);
+    if (length == 0 || s.size() - i < length) return std::nullopt;
+    char32_t u = lead & kLeadBits[length];
     for (std::size_t k = 1; k < length; ++k) {
         const auto cont = static_cast<std::uint8_t>(s[i + k]);
         if ((cont >> 6) != 0x2) return std::nullopt;
