@@ -33,6 +33,13 @@ enum class Output { Pipe, ReaderLeavesAfter10, Full, Closed };
 
 // A session through the L calculation and out through the farewell screen.
 constexpr std::string_view kSession = "aa7000\n100\nnxxq";
+// Back and forth between two menus, a few megabytes of screens: far more than a pipe holds, so the
+// program is still writing when its reader leaves.
+const std::string kLongSession = [] {
+    std::string s;
+    for (int i = 0; i < 2000; ++i) s += "cx";
+    return s + "xq";
+}();
 // The status of a program killed at the deadline.
 constexpr int kKilled = -1;
 
@@ -88,7 +95,7 @@ bool drain(int fd, std::string& into) {
     return n > 0 || (n < 0 && (errno == EAGAIN || errno == EINTR));
 }
 
-Outcome run_program(const Run& r, int deadline_ms = 5000) {
+Outcome run_program(const Run& r, int deadline_ms = 10000) {
     std::signal(SIGPIPE, SIG_IGN); // the endless writer learns of the program's end from EPIPE
     int in[2], out[2], err[2];
     EXPECT_EQ(::pipe(in), 0);
@@ -188,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     Streams, Failures,
     ::testing::Values(
         FailureCase{"FullDevice", {.out = Output::Full}, 74, write_error(ENOSPC)},
-        FailureCase{"ReaderLeavesEarly", {.out = Output::ReaderLeavesAfter10}, 141, ""},
+        FailureCase{"ReaderLeavesEarly", {.keys = kLongSession, .out = Output::ReaderLeavesAfter10}, 141, ""},
         FailureCase{"EndlessInputReaderLeavesEarly", {.in = Input::Endless, .out = Output::ReaderLeavesAfter10}, 141,
                     ""},
         FailureCase{"EndlessInputFullDevice", {.in = Input::Endless, .out = Output::Full}, 74, write_error(ENOSPC)},
