@@ -12,7 +12,7 @@
 
 #include "term/term_support.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -223,4 +223,4 @@ TEST(TerminalFaults, PasteFarBeyondTheLineLimit) {
 }
 
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing
