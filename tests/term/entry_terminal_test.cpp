@@ -7,7 +7,7 @@
 
 #include "term/term_support.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 // The entry line starts right after the prompt and its "? ".
@@ -169,4 +169,4 @@ TEST(TerminalEntry, FatalReportWithKeysFromAPipe) {
 }
 
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -12,7 +12,7 @@
 
 #include "term/term_support.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -241,4 +241,4 @@ TEST(TerminalFaults, PasteFarBeyondTheLineLimit) {
 }
 
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing

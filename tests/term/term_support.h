@@ -9,7 +9,7 @@
 #include "term/pty_harness.h"
 #include "term/screen_rows.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 
 // Waits for text anywhere on the screen.
 inline bool wait_for_text(PtyProgram& p, std::string_view text, int timeout_ms = 5000) {
@@ -49,4 +49,4 @@ inline void expect_given_back(PtyProgram& p, std::string_view after = {}) {
     EXPECT_EQ(out.substr(out.size() - want.size()), want) << "the leaving sequences come last";
 }
 
-} // namespace torvex::test
+} // namespace torvex::testing
