@@ -1,8 +1,12 @@
 #include "app/command_line.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+
+#include "console/program_end.h"
 
 namespace torvex {
 namespace {
@@ -13,6 +17,7 @@ struct Texts {
     const char* unknown_option;      // then the option, quoted
     const char* unexpected_argument; // then the argument, quoted
     const char* see_help;
+    const char* write_error; // then the system's name for the error
 };
 
 constexpr Texts kEnglish = {
@@ -39,7 +44,9 @@ constexpr Texts kEnglish = {
     "  0              normal end\n"
     "  1              an arithmetic fault ended a calculation\n"
     "  2              a wrong option or argument\n"
+    "  74             a read or write of the standard streams failed\n"
     "  130            interrupted (Ctrl+C) during a numeric entry\n"
+    "  141            standard output is a pipe whose reader has gone\n"
     "  129, 131, 143  the terminal hung up, or SIGQUIT, or SIGTERM\n"
     "\n"
     "The full manual: man torvex (in Italian: man -L it torvex)\n",
@@ -49,7 +56,7 @@ constexpr Texts kEnglish = {
     "MIT licence: this is free software; you may use, change and redistribute it.\n"
     "It comes with no warranty of any kind.\n",
 
-    "unknown option", "unexpected argument", "torvex --help lists the options",
+    "unknown option", "unexpected argument", "torvex --help lists the options", "write error",
 };
 
 constexpr Texts kItalian = {
@@ -77,7 +84,9 @@ constexpr Texts kItalian = {
     "  0              fine normale\n"
     "  1              un calcolo si è chiuso con il rapporto di un errore aritmetico\n"
     "  2              opzione o argomento non validi\n"
+    "  74             errore di lettura o di scrittura sui flussi standard\n"
     "  130            interruzione (Ctrl+C) durante l'inserimento di un numero\n"
+    "  141            lo standard output è una pipe che nessuno legge più\n"
     "  129, 131, 143  terminale chiuso (SIGHUP), SIGQUIT o SIGTERM\n"
     "\n"
     "Il manuale completo: man -L it torvex (in inglese: man torvex)\n",
@@ -88,6 +97,7 @@ constexpr Texts kItalian = {
     "ridistribuire. Non è fornita alcuna garanzia.\n",
 
     "opzione sconosciuta", "argomento inatteso", "torvex --help elenca le opzioni",
+    "errore di scrittura",
 };
 
 // The UTF-8 character at the start of s: its length, and whether it shows as a glyph (no C0 or C1
@@ -180,8 +190,15 @@ std::optional<int> answer_command_line(int argc, const char* const* argv) {
         messages_language(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     const CommandLine c = read_command_line(args, language);
     if (c.start) return std::nullopt;
-    std::fputs(c.out.c_str(), stdout);
     std::fputs(c.err.c_str(), stderr);
+    // An answer that cannot be written ends as any failed write of the program does (a pipe whose
+    // reader has gone ends it by SIGPIPE, as before any device SIGPIPE is left as it was).
+    if (std::fputs(c.out.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
+        const char* why = std::strerror(errno);
+        const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
+        std::fprintf(stderr, "torvex: %s: %s\n", t.write_error, why);
+        return kStatusIoError;
+    }
     return c.status;
 }
 

@@ -5,7 +5,7 @@
 
 #include "term/pty_harness.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 struct OptionCase {
@@ -67,5 +67,15 @@ TEST(Options, HelpOnTheTerminalIsPlainText) {
     EXPECT_TRUE(same_modes(p.modes_before(), p.modes_now()));
 }
 
+// An answer that cannot be written ends as every failed write of the program does.
+TEST(Options, AnswerOnAFullDeviceIsAWriteError) {
+    PtyOptions o;
+    o.command = {"sh", "-c", std::string("LC_ALL=it_IT.UTF-8 exec '") + TORVEX_BINARY + "' --help >/dev/full"};
+    PtyProgram p(o);
+    EXPECT_EQ(p.wait_exit(), 74);
+    p.pump(50);
+    EXPECT_EQ(p.output().rfind("torvex: errore di scrittura: ", 0), 0u) << p.output();
+}
+
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 
-namespace torvex {
+namespace torvex::testing {
 namespace {
 
 constexpr Language EN = Language::ENGLISH;
@@ -120,4 +120,4 @@ TEST(CommandLine, LanguageOfTheLocale) {
 }
 
 } // namespace
-} // namespace torvex
+} // namespace torvex::testing
