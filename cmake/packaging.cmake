@@ -7,7 +7,7 @@
 # build notes), which a plain installation leaves out.
 include(GNUInstallDirs)
 
-# Whatever the installing user's umask, directories are made as a package expects them.
+# Directories as a package has them (the umask may still take bits away: see the Debian component).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -64,6 +64,11 @@ if(TORVEX_GZIP)
   add_custom_target(torvex_changelog ALL DEPENDS ${changelog}.gz)
   install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Debian EXCLUDE_FROM_ALL)
 endif()
+
+# The staging tree's directories are made through the packager's umask: the package's are 0755.
+install(CODE "file(CHMOD_RECURSE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\"
+                   DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})"
+        COMPONENT Debian EXCLUDE_FROM_ALL)
 
 # Stripped as Debian's own tools strip a program: no symbols, no compiler notes.
 if(CMAKE_STRIP)
