@@ -24,6 +24,10 @@ public:
     virtual void discard_typeahead() = 0;
     // True when the keys are the bytes of redirected standard input.
     virtual bool is_stream() const = 0;
+    // True when the keys are lines typed at a terminal that shows them itself (one that cannot place
+    // the cursor): nothing typed is echoed again, and the end of a line typed after a single key
+    // belongs to that key.
+    virtual bool typed_lines() const { return false; }
 };
 
 // Where the console's output goes: a terminal drawn from the cell grid, a text stream, or a capture.
