@@ -39,9 +39,9 @@ ScreenRenderer::ScreenRenderer(TerminalCaps caps) : caps_(std::move(caps)), writ
     invalidate();
 }
 
-void ScreenRenderer::invalidate() {
+void ScreenRenderer::invalidate(bool cursor_hidden) {
     writer_.forget();
-    cursor_ = CursorSeen::Unknown;
+    cursor_ = cursor_hidden ? CursorSeen::Hidden : CursorSeen::Unknown;
     shape_known_ = false;
     valid_ = false;
 }
@@ -81,7 +81,7 @@ void ScreenRenderer::render(const Frame& frame, TermSize size, std::string& out)
     // A clear in the background colour paints exactly the cells drawn only when the terminal is
     // exactly their size; on a larger one the rest stays in the default colours.
     const bool fits = size.cols == kColumns && size.rows == rows;
-    const bool clear_paints = fits && caps_.bce && !caps_.clear.empty();
+    const bool clear_paints = fits && erase_paints() && !caps_.clear.empty();
     std::string head;
     writer_.redirect(head);
     if (!valid_) {
@@ -105,7 +105,7 @@ void ScreenRenderer::render(const Frame& frame, TermSize size, std::string& out)
         std::string after_clear;
         TerminalWriter cleared = writer_;
         cleared.redirect(after_clear);
-        cleared.clear(common_background(want, rows));
+        cleared.clear(common_background(want, rows), first_foreground(want, rows));
         draw_rows(want, rows, cleared);
         if (after_clear.size() < by_difference.size()) {
             by_difference = std::move(after_clear);
@@ -126,7 +126,7 @@ void ScreenRenderer::draw_rows(const Wanted& want, int rows, TerminalWriter& w) 
 
 void ScreenRenderer::draw_row(const Wanted& want, int row, TerminalWriter& w) const {
     const Look* line = &want[(row - 1) * kColumns];
-    const bool may_erase = caps_.bce && (caps_.erase_chars || (caps_.erase_line && size_.cols == kColumns));
+    const bool may_erase = erase_paints() && (caps_.erase_chars || (caps_.erase_line && size_.cols == kColumns));
     for (int col = 1; col <= kColumns; ++col) {
         const Look& t = line[col - 1];
         if (w.shown(row, col) == t) continue;
@@ -154,7 +154,24 @@ void ScreenRenderer::draw_row(const Wanted& want, int row, TerminalWriter& w) co
         }
         w.move_to(row, col);
         w.put(t);
+        if (!caps_.repeat) continue;
+        // The same look in the cells after, up to the last one that needs writing.
+        int same = 0, need = 0;
+        while (col + same < kColumns && line[col + same] == t) {
+            ++same;
+            if (!(w.shown(row, col + same) == t)) need = same;
+        }
+        if (need > 0 && 3 + digits(need) < need * static_cast<int>(glyph_utf8(t.ch).size())) {
+            w.repeat(need);
+            col += need;
+        }
     }
+}
+
+std::uint32_t ScreenRenderer::first_foreground(const Wanted& want, int rows) const {
+    for (int i = 0; i < rows * kColumns; ++i)
+        if (!is_blank(want[i])) return want[i].fg;
+    return kAnyColour;
 }
 
 std::uint32_t ScreenRenderer::common_background(const Wanted& want, int rows) const {

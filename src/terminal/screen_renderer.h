@@ -31,7 +31,8 @@ public:
     // Appends to out what makes a terminal of this size show the frame.
     void render(const Frame& frame, TermSize size, std::string& out);
     // The terminal's content is unknown (resized, resumed, just started): the next render paints all.
-    void invalidate();
+    // cursor_hidden: the caller has just hidden the cursor.
+    void invalidate(bool cursor_hidden = false);
     const TerminalCaps& caps() const { return caps_; }
 
 private:
@@ -40,9 +41,13 @@ private:
     using Wanted = std::array<Look, kColumns * kRows>;
 
     Look look_of(const Frame& frame, const Cell& cell) const;
+    // Erased cells show the background asked for: the terminal erases in the current background,
+    // or no colour is shown at all.
+    bool erase_paints() const { return caps_.bce || caps_.colours == ColourDepth::None; }
     void draw_rows(const Wanted& want, int rows, TerminalWriter& w) const;
     void draw_row(const Wanted& want, int row, TerminalWriter& w) const;
     std::uint32_t common_background(const Wanted& want, int rows) const;
+    std::uint32_t first_foreground(const Wanted& want, int rows) const;
     void draw_cursor(const Frame& frame, int rows, std::string& out);
     void draw_notice(TermSize size, std::string& out);
 

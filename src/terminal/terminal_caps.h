@@ -22,6 +22,9 @@ struct TerminalCaps {
     bool erase_line = true;
     bool cursor_shape = true;
     bool cursor_visibility = true;
+    // The last glyph written again n times (CSI n b). Off unless declared: not every terminal that
+    // takes the rest of the set knows it.
+    bool repeat = false;
     // Erased cells take the current background colour; without it an erase paints the terminal's
     // default background, so coloured blanks are written as blanks.
     bool bce = true;

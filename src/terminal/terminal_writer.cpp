@@ -17,11 +17,6 @@ struct GlyphTable {
     }
 };
 
-const std::string& glyph(std::uint8_t code) {
-    static const GlyphTable table;
-    return table.utf8[code];
-}
-
 int digits(int v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; }
 
 // Lengths of the moves: CSI r;c H (";c" left out for column 1, both for the top left), CSI c G.
@@ -31,7 +26,14 @@ int cup_cost(int row, int col) {
 }
 int hpa_cost(int col) { return 3 + (col == 1 ? 0 : digits(col)); }
 
+const std::string& glyph(std::uint8_t code) { return glyph_utf8(code); }
+
 } // namespace
+
+const std::string& glyph_utf8(std::uint8_t code) {
+    static const GlyphTable table;
+    return table.utf8[code];
+}
 
 void TerminalWriter::forget() {
     cells_.fill(kUnknownLook);
@@ -130,6 +132,15 @@ void TerminalWriter::put(const Look& look) {
     col_ = col_ >= kColumns ? 0 : col_ + 1;
 }
 
+void TerminalWriter::repeat(int n) {
+    const Look look = cells_[index(row_, col_ - 1)];
+    *out_ += kCsi;
+    if (n != 1) *out_ += std::to_string(n);
+    *out_ += 'b';
+    for (int i = 0; i < n; ++i) cells_[index(row_, col_ + i)] = look;
+    col_ = col_ + n > kColumns ? 0 : col_ + n;
+}
+
 void TerminalWriter::set_pen(const Look& look) {
     std::string params;
     auto next = [&params] {
@@ -174,7 +185,7 @@ void TerminalWriter::erase_line(std::uint32_t bg) {
     for (int c = col_; c <= kColumns; ++c) cells_[index(row_, c)] = blank_look(bg);
 }
 
-void TerminalWriter::clear(std::uint32_t bg) {
+void TerminalWriter::clear(std::uint32_t bg, std::uint32_t fg) {
     if (bg == kUnknownColour) {
         if (caps_->uses_sgr()) *out_ += "\x1b[0m";
         after_reset();
@@ -184,7 +195,8 @@ void TerminalWriter::clear(std::uint32_t bg) {
         col_exact_ = true;
         return;
     }
-    set_pen(blank_look(bg));
+    // The foreground of the glyphs to come, set with the background in one sequence.
+    set_pen(Look{' ', false, fg, bg});
     *out_ += caps_->clear;
     cells_.fill(blank_look(bg));
     row_ = col_ = 1;

@@ -26,6 +26,9 @@ inline constexpr std::uint32_t kAnyColour = 0xFFFFFFFFu;
 inline constexpr std::uint32_t kUnknownColour = 0xFFFFFFFEu;
 inline constexpr Look kUnknownLook{0, false, kUnknownColour, kUnknownColour};
 
+// The UTF-8 a code page 437 code is sent as.
+const std::string& glyph_utf8(std::uint8_t code);
+
 inline bool is_blank_code(std::uint8_t code) { return code == ' ' || code == 0; }
 inline Look blank_look(std::uint32_t bg) { return Look{' ', false, kAnyColour, bg}; }
 
@@ -48,12 +51,17 @@ public:
     void move_to(int row, int col, bool exact = false);
     // Writes look at the cursor, which then stands one column further.
     void put(const Look& look);
+    // Whether a foreground is what the pen has (a blank's kAnyColour always is).
+    bool pen_has_fg(std::uint32_t fg) const { return fg == kAnyColour || fg == pen_.fg; }
+    // The glyph just written, n more times (the terminal declares the repeat).
+    void repeat(int n);
     void set_pen(const Look& look);
     // With background colour erase: blanks n cells from the cursor, or the rest of the row.
     void erase_chars(int n, std::uint32_t bg);
     void erase_line(std::uint32_t bg);
-    // Clears every cell to bg (bce) or to the default colours (bg kUnknownColour).
-    void clear(std::uint32_t bg);
+    // Clears every cell to bg (bce), the pen's foreground set to fg on the way; or to the default
+    // colours (bg kUnknownColour).
+    void clear(std::uint32_t bg, std::uint32_t fg = kAnyColour);
 
     // Sends bytes that leave the cells and the pen as they are.
     void raw(std::string_view bytes) { *out_ += bytes; }

@@ -49,6 +49,7 @@ TerminalChoice choose_terminal(const char* term, const char* colorterm, const ch
         c.erase_chars = is(e.ech_5, "\x1b[5X");
         c.erase_line = is(e.el, "\x1b[K");
         c.cursor_shape = is(e.ss_2, "\x1b[2 q");
+        c.repeat = is(e.rep_x_5, "x\x1b[4b");
         c.cursor_visibility = e.civis && e.civis->find("\x1b[?25l") != std::string::npos;
         c.bce = e.bce;
         c.colours = declared_colours(e, colorterm);

@@ -36,7 +36,7 @@ void TerminalDisplay::start() {
     started_ = true;
     arm_screen_restore(fd_, leaving_bytes(renderer_.caps()));
     write_all(fd_, enter_);
-    renderer_.invalidate();
+    renderer_.invalidate(renderer_.caps().cursor_visibility);
 }
 
 void TerminalDisplay::present(const Frame& frame) {
@@ -65,7 +65,7 @@ void TerminalDisplay::restore() {
 void TerminalDisplay::screen_changed(bool resumed) {
     if (!started_ || left_) return;
     size_ = size_query_();
-    renderer_.invalidate();
+    renderer_.invalidate(resumed && renderer_.caps().cursor_visibility);
     if (resumed) {
         // The stop gave the terminal back: the alternate screen is entered again with the frame.
         arm_screen_restore(fd_, leaving_bytes(renderer_.caps()));

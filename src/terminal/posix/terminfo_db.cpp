@@ -68,6 +68,7 @@ std::optional<TerminfoEntry> read_terminfo(const char* term) {
     e.civis = string_cap("civis");
     e.ss_2 = expanded("Ss", 2);
     e.blink = string_cap("blink");
+    e.rep_x_5 = expanded("rep", 'x', 5);
     del_curterm(cur_term);
     return e;
 }
