@@ -8,7 +8,7 @@
 
 #include "term/term_support.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 constexpr Colour kMixedBlue{0, 85, 170};
@@ -157,4 +157,4 @@ TEST(TerminalKinds, DumbOrUnsetTerminalGetsThePlainTranscript) {
 }
 
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -3,7 +3,7 @@
 
 #include "terminal/posix/terminal_choice.h"
 
-namespace torvex {
+namespace torvex::testing {
 namespace {
 
 TerminalChoice from_database(const char* term, const char* colorterm = nullptr, const char* no_color = nullptr) {
@@ -72,4 +72,4 @@ TEST(TerminalChoice, NoColorSetAndNotEmptyTakesEveryColourAway) {
 }
 
 } // namespace
-} // namespace torvex
+} // namespace torvex::testing

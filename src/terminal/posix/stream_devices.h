@@ -24,6 +24,7 @@ public:
     void discard_typeahead() override {}
     bool is_stream() const override { return true; }
     bool typed_lines() const override { return typed_lines_; }
+    IoFailure read_failure() const override { return failure_; }
 
 private:
     // Waits up to wait_ms (negative: without limit) and reads what is there; false on time-out.
@@ -34,6 +35,7 @@ private:
     std::vector<std::uint8_t> buf_;
     std::size_t pos_ = 0;
     bool ended_ = false;
+    IoFailure failure_;
 };
 
 class StreamDisplay final : public Display {
@@ -50,12 +52,15 @@ public:
     void screen_changed(bool) override {}
     void restore() override { flush(); }
     bool is_stream() const override { return true; }
+    IoFailure write_failure() const override { return failure_; }
+    void leave_note(std::string_view utf8_line) override;
 
 private:
     void flush();
 
     int fd_;
     std::string out_;
+    IoFailure failure_;
 };
 
 } // namespace torvex

@@ -35,28 +35,34 @@ void TerminalDisplay::start() {
     if (started_ || left_) return;
     started_ = true;
     arm_screen_restore(fd_, leaving_bytes(renderer_.caps()));
-    write_all(fd_, enter_);
+    send(enter_);
     renderer_.invalidate(renderer_.caps().cursor_visibility);
 }
 
 void TerminalDisplay::present(const Frame& frame) {
-    if (left_) return;
+    if (left_ || failure_) return;
     start();
     out_.clear();
     out_.swap(bells_);
     if (enter_again_) out_ += enter_;
     enter_again_ = false;
     renderer_.render(frame, size_, out_);
-    if (!out_.empty()) write_all(fd_, out_);
+    if (!out_.empty()) send(out_);
 }
 
 void TerminalDisplay::bell() {
     if (!left_) bells_ += '\a';
 }
 
+void TerminalDisplay::send(std::string_view bytes) {
+    if (!failure_) failure_ = write_failure_of(write_all(fd_, bytes), true);
+}
+
+void TerminalDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }
+
 void TerminalDisplay::restore() {
     if (!started_ || left_) return;
-    if (!bells_.empty()) write_all(fd_, bells_);
+    if (!bells_.empty()) send(bells_);
     bells_.clear();
     left_ = true;
     give_back_terminal();
