@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "svg/key_script.h"
+#include "svg/screen_after_keys.h"
 #include "terminal/colour_depth.h"
 #include "terminal/cp437.h"
 #include "walk_steps.h"
