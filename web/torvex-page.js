@@ -171,14 +171,21 @@
         WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance));
         return {};
       },
-      onExit(status) {
-        // The last screen stays; the next key or tap starts the program again.
-        running = false;
-        stats.exits.push(status);
-      },
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
-    });
+    })
+      // The promise of an asynchronous call settles when main has returned: the program has ended.
+      .then((program) => program.ccall("main", "number", ["number", "number"], [0, 0], { async: true }))
+      .then((status) => ended(status), (error) => {
+        console.error(error);
+        ended(-1);
+      });
+  }
+
+  // The last screen stays; the next key or tap starts the program again.
+  function ended(status) {
+    running = false;
+    stats.exits.push(status);
   }
 
   async function main() {

@@ -35,6 +35,7 @@ export async function openPage(session, { viewport = { width: 1024, height: 768 
   const problems = [];
   page.on("pageerror", (e) => problems.push(String(e)));
   page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+  page.on("response", (r) => { if (r.status() >= 400) problems.push(`${r.status()} ${r.url()}`); });
   page.problems = problems;
   await page.setViewport({ ...viewport, hasTouch: touch, isMobile: touch });
   await page.goto(session.url, { waitUntil: "load" });
@@ -47,7 +48,7 @@ export function rows(page) {
   return page.evaluate(() => {
     const buffer = window.term.buffer.active;
     const out = [];
-    for (let y = 0; y < window.term.rows; y++) out.push(buffer.getLine(y).translateToString(true));
+    for (let y = 0; y < window.term.rows; y++) out.push(buffer.getLine(y).translateToString(true).replace(/ +$/, ""));
     return out;
   });
 }
