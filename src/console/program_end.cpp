@@ -1,10 +1,15 @@
-// Checked arithmetic, the fatal error report, the interrupt report and the closing steps.
+// The fatal error report, the interrupt report and the closing steps.
 #include "console/program_end.h"
 
+#include <cstring>
+#include <string>
+
+#include "terminal/cp437.h"
 #include "terminal/interfaces.h"
 #include "console/end_of_program.h"
 #include "console/wait_key.h"
 #include "console/console.h"
+#include "console/console_state.h"
 
 namespace torvex {
 namespace {
@@ -16,6 +21,10 @@ constexpr std::string_view kAddressWord = " all'indirizzo ";
 constexpr std::string_view kInterruptReport = "*Interruzione*";
 constexpr std::string_view kPromptLine = "Premere un tasto per tornare al sistema";
 constexpr int kClosingPauseMs = 300;
+// The lines left on standard error.
+constexpr std::string_view kNoteStart = "torvex: ";
+constexpr std::string_view kWriteError = "errore di scrittura: ";
+constexpr std::string_view kReadError = "errore di lettura: ";
 
 std::string_view message_for(std::uint16_t code) {
     switch (code) {
@@ -31,54 +40,62 @@ void write_plain(std::string_view text) {
     for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
 }
 
-void write_hex4(std::uint16_t v) {
+void append_hex4(std::string& out, std::uint16_t v) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (int shift = 12; shift >= 0; shift -= 4) put_char(static_cast<std::uint8_t>(kDigits[(v >> shift) & 15]));
+    for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(v >> shift) & 15];
+}
+
+// A line for standard error: the program's name, then the code page 437 text as UTF-8.
+std::string note_line(std::string_view cp437_text) {
+    return std::string(kNoteStart) + cp437_to_utf8(cp437_text);
+}
+
+std::string error_note(std::string_view what, int code) {
+    return std::string(kNoteStart) + std::string(what) + std::strerror(code);
+}
+
+// On a terminal the report leaves with the program's screen, so it is repeated where the user
+// sees it afterwards; a stream already holds it.
+std::string report_note(std::string_view report) {
+    return output_is_stream() ? std::string() : note_line(report);
 }
 
 // Only one way out is taken: a fault while the program is already ending is not reported again.
-bool begin_ending(int reason) {
-    ConsoleState& c = console();
+bool begin_ending() {
+    ConsoleState& c = console_state();
     if (c.ending) return false;
     c.ending = true;
-    c.termination_reason = reason;
     c.timer.ending = true;
     return true;
 }
 
 } // namespace
 
-std::uint16_t fault_code(const ext::Flags& flags, bool is_sqrt) {
-    if (flags.invalid) return is_sqrt ? kIllegalCall : kOverflow;
-    if (flags.div_by_zero) return kDivByZero;
-    if (flags.overflow) return kOverflow;
-    return 0;
-}
-
 [[noreturn]] void fatal_error(std::uint16_t code, Address where) {
-    if (!begin_ending(code == 0 ? 1 : code)) throw EndOfProgram{kStatusFatal};
+    if (!begin_ending()) throw EndOfProgram{kStatusFatal};
+    std::string report(message_for(code));
+    report += kPlaceWord;
+    report += kModuleWord;
+    report += kModuleField;
+    report += kAddressWord;
+    append_hex4(report, where.segment);
+    report += ':';
+    append_hex4(report, where.offset);
     line_end();
-    write_plain(message_for(code));
-    write_plain(kPlaceWord);
-    write_plain(kModuleWord);
-    write_plain(kModuleField);
-    write_plain(kAddressWord);
-    write_hex4(where.segment);
-    put_char(':');
-    write_hex4(where.offset);
+    write_plain(report);
     line_end();
-    closing_steps(console().termination_reason, kStatusFatal);
+    closing_steps(code == 0 ? 1 : code, kStatusFatal, report_note(report));
 }
 
 [[noreturn]] void user_break() {
     discard_typeahead();
-    if (!begin_ending(kReasonInterrupt)) throw EndOfProgram{kStatusInterrupt};
+    if (!begin_ending()) throw EndOfProgram{kStatusInterrupt};
     write_plain(kInterruptReport);
-    closing_steps(kReasonInterrupt, kStatusInterrupt);
+    closing_steps(kReasonInterrupt, kStatusInterrupt, report_note(kInterruptReport));
 }
 
-[[noreturn]] void closing_steps(int reason, int status) {
-    ConsoleState& c = console();
+[[noreturn]] void closing_steps(int reason, int status, std::string_view note) {
+    ConsoleState& c = console_state();
     c.ending = true;
     c.timer.ending = true;
     if (reason != 0 && !input_is_stream() && !output_is_stream()) {
@@ -88,45 +105,34 @@ std::uint16_t fault_code(const ext::Flags& flags, bool is_sqrt) {
         c.clock->sleep_ms(kClosingPauseMs);
         discard_typeahead();
         // Any key answers, the interrupt key included; it is not echoed.
-        (void)c.keys->read_key(-1);
+        (void)any_key();
         line_end();
     }
     c.frame.cursor_visible = false;
     present();
     c.display->restore();
+    // Giving back flushes what a stream still held: that write can fail too.
+    if (const IoFailure failure = c.display->write_failure()) output_failed(failure);
+    if (!note.empty()) c.display->leave_note(note);
     throw EndOfProgram{status};
 }
 
-namespace {
-template <typename Op>
-X checked(Op op, Address where, bool is_sqrt = false) {
-    ext::Flags flags;
-    const X r = op(flags);
-    if (const std::uint16_t code = fault_code(flags, is_sqrt)) fatal_error(code, where);
-    return r;
+[[noreturn]] void output_failed(const IoFailure& failure) {
+    ConsoleState& c = console_state();
+    c.ending = true;
+    c.timer.ending = true;
+    c.display->restore();
+    switch (failure.kind) {
+    case IoFailure::Kind::ReaderGone: throw EndOfProgram{kStatusBrokenPipe};
+    case IoFailure::Kind::HungUp: throw EndOfProgram{kStatusHangup};
+    default: break;
+    }
+    c.display->leave_note(error_note(kWriteError, failure.code));
+    throw EndOfProgram{kStatusIoError};
 }
-} // namespace
 
-X checked_add(X a, X b, Address where) {
-    return checked([&](ext::Flags& f) { return ext::add(a, b, f); }, where);
-}
-X checked_sub(X a, X b, Address where) {
-    return checked([&](ext::Flags& f) { return ext::sub(a, b, f); }, where);
-}
-X checked_mul(X a, X b, Address where) {
-    return checked([&](ext::Flags& f) { return ext::mul(a, b, f); }, where);
-}
-X checked_div(X a, X b, Address where) {
-    return checked([&](ext::Flags& f) { return ext::div(a, b, f); }, where);
-}
-X checked_sqrt(X a, Address where) {
-    return checked([&](ext::Flags& f) { return ext::sqrt(a, f); }, where, true);
-}
-float checked_store(X a, Address where) {
-    ext::Flags flags;
-    const float r = ext::to_single(a, flags);
-    if (const std::uint16_t code = fault_code(flags, false)) fatal_error(code, where);
-    return r;
+[[noreturn]] void input_failed(const IoFailure& failure) {
+    closing_steps(0, kStatusIoError, error_note(kReadError, failure.code));
 }
 
 } // namespace torvex

@@ -8,7 +8,7 @@
 #include "numeric/bit_cast.h"
 #include "support/extended_pair.h"
 
-namespace torvex::test_ext {
+namespace torvex::testing {
 
 class OperandSource {
 public:
@@ -248,4 +248,4 @@ private:
     std::mt19937_64 rng_;
 };
 
-} // namespace torvex::test_ext
+} // namespace torvex::testing

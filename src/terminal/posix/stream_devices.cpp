@@ -21,6 +21,7 @@ std::optional<Key> StreamKeys::read_key(int) {
             const std::uint8_t b = buf_[pos_++];
             return b == 0 ? Key::scan(scan::ctrl_2) : Key::ch(b);
         }
+        if (auto change = take_screen_change()) return change;
         if (take_break()) return Key::brk();
         if (ended_) return Key::end(0);
         fill(-1);
@@ -38,13 +39,19 @@ void StreamKeys::fill(int wait_ms) {
     buf_.resize(4096);
     pos_ = 0;
     const ssize_t got = ::read(fd_, buf_.data(), buf_.size());
+    const int error = errno;
     if (got > 0) {
         buf_.resize(static_cast<std::size_t>(got));
         return;
     }
     buf_.clear();
-    // A read error is the end of the input as much as the end of file is.
-    if (got == 0 || (errno != EINTR && errno != EAGAIN)) ended_ = true;
+    if (got == 0) {
+        ended_ = true;
+    } else if (error != EINTR && error != EAGAIN) {
+        // Not an end of the input: a directory, a descriptor not open for reading, a device error.
+        failure_ = {IoFailure::Kind::Error, error};
+        ended_ = true;
+    }
 }
 
 void StreamDisplay::stream_char(std::uint8_t cp437) {
@@ -61,8 +68,10 @@ void StreamDisplay::bell() { out_ += '\a'; }
 
 void StreamDisplay::flush() {
     if (out_.empty()) return;
-    write_all(fd_, out_);
+    if (!failure_) failure_ = write_failure_of(write_all(fd_, out_), false);
     out_.clear();
 }
+
+void StreamDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }
 
 } // namespace torvex

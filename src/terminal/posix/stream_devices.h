@@ -21,6 +21,7 @@ public:
     // Bytes of a file or pipe are not typed ahead: nothing is dropped.
     void discard_typeahead() override {}
     bool is_stream() const override { return true; }
+    IoFailure read_failure() const override { return failure_; }
 
 private:
     // Waits up to wait_ms (negative: without limit) and reads what is there.
@@ -30,6 +31,7 @@ private:
     std::vector<std::uint8_t> buf_;
     std::size_t pos_ = 0;
     bool ended_ = false;
+    IoFailure failure_;
 };
 
 class StreamDisplay final : public Display {
@@ -43,14 +45,18 @@ public:
     void stream_char(std::uint8_t cp437) override;
     void stream_line_end() override;
     void bell() override;
+    void screen_changed(bool) override {}
     void restore() override { flush(); }
     bool is_stream() const override { return true; }
+    IoFailure write_failure() const override { return failure_; }
+    void leave_note(std::string_view utf8_line) override;
 
 private:
     void flush();
 
     int fd_;
     std::string out_;
+    IoFailure failure_;
 };
 
 } // namespace torvex

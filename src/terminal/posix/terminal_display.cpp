@@ -3,7 +3,6 @@
 #include <sys/ioctl.h>
 
 #include "terminal/posix/fd_write.h"
-#include "terminal/posix/signals.h"
 #include "terminal/posix/tty_state.h"
 
 namespace torvex {
@@ -24,43 +23,35 @@ TermSize query_terminal_size(int fd) {
 TerminalDisplay::TerminalDisplay(int fd, SizeQuery size, ColourDepth depth)
     : fd_(fd), size_query_(std::move(size)), renderer_(depth), size_(size_query_()) {}
 
-TerminalDisplay::~TerminalDisplay() {
-    restore();
-    if (started_) set_screen_refresh({});
-}
+TerminalDisplay::~TerminalDisplay() { restore(); }
 
 void TerminalDisplay::start() {
     if (started_ || left_) return;
     started_ = true;
-    set_screen_refresh([this](bool resumed) { refresh(resumed); });
     arm_screen_restore(fd_);
-    write_all(fd_, kEnter);
+    send(kEnter);
     renderer_.invalidate();
 }
 
 void TerminalDisplay::present(const Frame& frame) {
-    if (left_) return;
+    if (left_ || failure_) return;
     start();
-    // A resize or continue pending since the last wait is taken care of here, before drawing.
-    in_present_ = true;
-    service_signals();
-    in_present_ = false;
-    last_ = frame;
-    have_last_ = true;
-    draw(frame);
-}
-
-void TerminalDisplay::draw(const Frame& frame) {
     out_.clear();
     if (enter_again_) out_ += kEnter;
     enter_again_ = false;
     renderer_.render(frame, size_, out_);
-    if (!out_.empty()) write_all(fd_, out_);
+    if (!out_.empty()) send(out_);
 }
 
 void TerminalDisplay::bell() {
-    if (!left_) write_all(fd_, "\a");
+    if (!left_) send("\a");
 }
+
+void TerminalDisplay::send(std::string_view bytes) {
+    if (!failure_) failure_ = write_failure_of(write_all(fd_, bytes), true);
+}
+
+void TerminalDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }
 
 void TerminalDisplay::restore() {
     if (!started_ || left_) return;
@@ -68,7 +59,7 @@ void TerminalDisplay::restore() {
     give_back_terminal();
 }
 
-void TerminalDisplay::refresh(bool resumed) {
+void TerminalDisplay::screen_changed(bool resumed) {
     if (!started_ || left_) return;
     size_ = size_query_();
     renderer_.invalidate();
@@ -77,7 +68,6 @@ void TerminalDisplay::refresh(bool resumed) {
         arm_screen_restore(fd_);
         enter_again_ = true;
     }
-    if (have_last_ && !in_present_) draw(last_);
 }
 
 } // namespace torvex
