@@ -23,6 +23,8 @@ void WebDisplay::bell() {
     if (!left_) page::write("\a");
 }
 
+void WebDisplay::screen_changed(bool /*resumed*/) { renderer_.invalidate(); }
+
 void WebDisplay::restore() {
     if (left_) return;
     left_ = true;
