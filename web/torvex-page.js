@@ -13,8 +13,9 @@
   const MOD = { shift: 1, ctrl: 2, alt: 4, altGraph: 8 };
 
   // Figures that tests and the benchmark read: when the first frame was on screen, how long each key
-  // took to be echoed, how many bells rang, and the runs of the program with their exit statuses.
-  const stats = { firstFrameMs: null, echoMs: [], bells: 0, runs: 0, exits: [] };
+  // took to be echoed (in the terminal's buffer, and painted), how many bells rang, and the runs of
+  // the program with their exit statuses.
+  const stats = { firstFrameMs: null, echoMs: [], echoParsedMs: [], bells: 0, runs: 0, exits: [] };
   window.torvexStats = stats;
 
   let term = null;
@@ -58,6 +59,7 @@
     if (keyAt !== null) {
       const t = keyAt;
       keyAt = null;
+      stats.echoParsedMs.push(performance.now() - t);
       requestAnimationFrame(() => stats.echoMs.push(performance.now() - t));
     }
   }

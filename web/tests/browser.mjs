@@ -1,6 +1,6 @@
 // The browser side of the tests and the benchmark: the site served on the loopback address, Debian's
 // chromium driven headless through puppeteer-core, and readers of the page's terminal.
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
@@ -74,4 +74,12 @@ export async function waitForScreen(page, text, options) {
 // The program's figures kept by the page (bells, runs, exit statuses, timings).
 export function stats(page) {
   return page.evaluate(() => JSON.parse(JSON.stringify(window.torvexStats)));
+}
+
+// Saves a picture of the page as build-web/screenshots/NAME.png (`scripts/web test --pictures` copies
+// them into docs/).
+export async function screenshot(page, name) {
+  const dir = new URL("../../build-web/screenshots/", import.meta.url);
+  mkdirSync(dir, { recursive: true });
+  await page.screenshot({ path: new URL(`${name}.png`, dir).pathname });
 }

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { openBrowser, openPage, rows, stats, waitForRow, waitForScreen } from "./browser.mjs";
+import { openBrowser, openPage, rows, screenshot, stats, waitForRow, waitForScreen } from "./browser.mjs";
 import { BANNER, C_PROMPT, FIRST_SCREEN, FR_PROMPT } from "./screens.mjs";
 
 let session;
@@ -41,6 +41,8 @@ test("L for C 100 pF at 7000 kHz is 5.169388 µH", async () => {
     "Vuoi calcolare la bobina? (S/N)",
   ]);
   assert.deepEqual(page.problems, []);
+  // The picture of the page in the README.
+  await screenshot(page, "l_calc");
   await page.close();
 });
 

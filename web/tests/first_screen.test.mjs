@@ -1,13 +1,10 @@
 // The page at load: the first screen in the terminal's buffer, in the console's colours, the grid
 // 80x25 however large the window, the keyboard focus on the terminal, and the site alone.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { after, before, test } from "node:test";
 
-import { openBrowser, openPage, rows, waitForRow } from "./browser.mjs";
+import { openBrowser, openPage, rows, screenshot, waitForRow } from "./browser.mjs";
 import { FIRST_SCREEN } from "./screens.mjs";
-
-export const SCREENSHOT_DIR = new URL("../../build-web/screenshots/", import.meta.url);
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -26,8 +23,7 @@ test("the first screen shows the title and the main menu", async () => {
              blankBg: blank.getBgColor(), focused: document.activeElement === window.term.textarea };
   });
   assert.deepEqual(look, { ch: "M", fgRgb: true, fg: 0x55ffff, bg: 0x0055aa, blankBg: 0x0055aa, focused: true });
-  mkdirSync(SCREENSHOT_DIR, { recursive: true });
-  await page.screenshot({ path: new URL("first_screen.png", SCREENSHOT_DIR).pathname });
+  await screenshot(page, "first_screen");
   assert.deepEqual(page.problems, []);
   await page.close();
 });
