@@ -4,11 +4,21 @@
 
 namespace torvex {
 namespace {
+// The page's terminal takes the whole xterm-like set, in 24-bit colour, and repeats a glyph (REP).
+TerminalCaps page_terminal_caps() {
+    TerminalCaps caps = xterm_caps(ColourDepth::TrueColour);
+    caps.repeat = true;
+    return caps;
+}
+
 // Cursor hidden, autowrap off (a glyph drawn in the last column must not scroll the screen).
 constexpr std::string_view kEnter = "\x1b[?25l\x1b[?7l";
 } // namespace
 
-WebDisplay::WebDisplay() : renderer_(ColourDepth::TrueColour) { out_ = kEnter; }
+WebDisplay::WebDisplay() : renderer_(page_terminal_caps()) {
+    out_ = kEnter;
+    renderer_.invalidate(true);
+}
 
 void WebDisplay::present(const Frame& frame) {
     if (left_) return;
