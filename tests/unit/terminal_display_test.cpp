@@ -7,9 +7,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "terminal/cp437.h"
 #include "support/test_devices.h"
 #include "terminal/posix/terminal_display.h"
+#include "term/screen_rows.h"
 #include "term/vt_screen.h"
 
 namespace torvex::testing {
@@ -23,7 +23,7 @@ class Rig {
 public:
     explicit Rig(ColourDepth depth, TermSize size = {})
         : size_(size), vt_(size.rows, size.cols), fd_(::memfd_create("display", 0)),
-          display_(fd_, [this] { return size_; }, depth) {
+          display_(fd_, [this] { return size_; }, xterm_caps(depth)) {
         display_.start();
         start_bytes_ = take();
     }
@@ -84,10 +84,15 @@ Frame running_frame() {
     return f;
 }
 
-std::string expected_row(const Frame& f, int row) {
-    std::string s;
-    for (int col = 1; col <= kColumns; ++col) append_utf8(s, f.at(row, col).ch);
-    return s;
+// The rows of the running frame as the terminal must show them.
+std::string running_row(int row) {
+    switch (row) {
+    case 1: return full_row("          ╔═══╗");
+    case 2: return full_row("          ║ Calcolo ║  La trappola è un circuito LC");
+    case 3: return full_row("                   ░▒▓ L = 12.5 µH");
+    case 25: return full_row(std::string(70, ' ') + "0123456789");
+    default: return full_row("");
+    }
 }
 
 constexpr Colour kLightCyan{85, 255, 255};
@@ -97,7 +102,7 @@ TEST(TerminalDisplay, FirstFrameReadsBackWithItsColours) {
     Rig rig(ColourDepth::TrueColour);
     const Frame f = running_frame();
     const std::string bytes = rig.present(f);
-    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(rig.vt().row(r), expected_row(f, r)) << "row " << r;
+    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(rig.vt().row(r), running_row(r)) << "row " << r;
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) ASSERT_EQ(rig.vt().bg(r, c), kMixedBlue) << r << "," << c;
     EXPECT_EQ(rig.vt().fg(2, 11), kLightCyan);
@@ -119,10 +124,19 @@ TEST(TerminalDisplay, OneChangedCellCostsAFewBytes) {
     EXPECT_EQ(bytes, "\x1b[12;40HQ");
     EXPECT_EQ(rig.vt().text_at(12, 40), "Q");
     EXPECT_EQ(rig.vt().fg(12, 40), kLightCyan);
-    // Two changes apart on one row: each run is addressed by its own position.
+    // Two changes apart on one row: the first right where the cursor stands, the next by its column.
     f.at(12, 41).ch = 'R';
     f.at(12, 60).ch = 'S';
-    EXPECT_EQ(rig.present(f), "\x1b[12;41HR\x1b[12;60HS");
+    EXPECT_EQ(rig.present(f), "R\x1b[60GS");
+    // Two cells apart: the one between is written again, cheaper than a move.
+    f.at(12, 61).ch = 'T';
+    f.at(12, 63).ch = 'U';
+    EXPECT_EQ(rig.present(f), "T U");
+    // Further down: line feeds keep the column.
+    f.at(14, 64).ch = 'V';
+    EXPECT_EQ(rig.present(f), "\n\nV");
+    for (int c = 60; c <= 63; ++c) EXPECT_EQ(rig.vt().text_at(12, c), std::string(1, "ST U"[c - 60]));
+    EXPECT_EQ(rig.vt().text_at(14, 64), "V");
 }
 
 TEST(TerminalDisplay, NewSlot0RepaintsEveryCell) {
@@ -131,10 +145,11 @@ TEST(TerminalDisplay, NewSlot0RepaintsEveryCell) {
     rig.present(f);
     f.slots[0] = 4; // red
     const std::string bytes = rig.present(f);
-    EXPECT_GT(bytes.size(), std::size_t{kColumns * kRows});
+    // Cleared in the new background, then only the glyphs again.
+    EXPECT_LT(bytes.size(), std::size_t{400});
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) ASSERT_EQ(rig.vt().bg(r, c), (Colour{170, 0, 0})) << r << "," << c;
-    EXPECT_EQ(rig.vt().row(2), expected_row(f, 2));
+    EXPECT_EQ(rig.vt().row(2), running_row(2));
 }
 
 TEST(TerminalDisplay, EveryCodeIsAGlyphAndNoControlByteIsSent) {
@@ -142,16 +157,20 @@ TEST(TerminalDisplay, EveryCodeIsAGlyphAndNoControlByteIsSent) {
     Frame f = running_frame();
     for (int code = 0; code < 256; ++code) f.cells[code].ch = static_cast<std::uint8_t>(code);
     const std::string bytes = rig.present(f);
+    // Besides the escape sequences only the moves: carriage return and line feed.
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        ASSERT_TRUE(b >= 0x20 || b == 0x1b) << "control byte " << int(b);
+        ASSERT_TRUE(b >= 0x20 || b == 0x1b || b == '\r' || b == '\n') << "control byte " << int(b);
     }
     EXPECT_EQ(bytes.find("\xEF\xB8\x8F"), std::string::npos) << "no emoji selector";
-    for (int code = 0; code < 256; ++code) {
-        std::string want;
-        append_utf8(want, static_cast<std::uint8_t>(code));
-        EXPECT_EQ(rig.vt().text_at(code / kColumns + 1, code % kColumns + 1), want) << "code " << code;
-    }
+    // Codes 0 to 255 in order, 80 to a row: 0 is drawn blank and 255 as a no-break space.
+    const std::string want[] = {
+        R"x( ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼ !"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNO)x",
+        R"x(PQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~⌂ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ)x",
+        R"x(áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩)x",
+        full_row("≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0"),
+    };
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(rig.vt().row(r), want[r - 1]) << "row " << r;
 }
 
 TEST(ColourReduction, Nearest256UsesCubeOrGreyRamp) {
@@ -256,7 +275,7 @@ TEST(TerminalDisplay, Rows24LeaveOutRow25) {
     Rig rig(ColourDepth::TrueColour, {80, 24});
     const Frame f = running_frame();
     const std::string bytes = rig.present(f);
-    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.vt().row(r), expected_row(f, r)) << "row " << r;
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.vt().row(r), running_row(r)) << "row " << r;
     EXPECT_EQ(bytes.find("0123456789"), std::string::npos);
     EXPECT_EQ(bytes.find("\x1b[25"), std::string::npos);
 }
@@ -265,7 +284,7 @@ TEST(TerminalDisplay, LargerTerminalShowsTheScreenAtTopLeft) {
     Rig rig(ColourDepth::TrueColour, {100, 30});
     const Frame f = running_frame();
     rig.present(f);
-    EXPECT_EQ(rig.vt().row(2).substr(0, expected_row(f, 2).size()), expected_row(f, 2));
+    EXPECT_EQ(rig.vt().row(2).substr(0, running_row(2).size()), running_row(2));
     EXPECT_EQ(rig.vt().text_at(25, 80), "9");
     EXPECT_EQ(rig.vt().text_at(26, 1), " ");
     EXPECT_NE(rig.vt().bg(26, 1), kMixedBlue);
@@ -276,7 +295,7 @@ TEST(TerminalDisplay, TooSmallShowsTheNoticeUntilLargeEnough) {
     Rig rig(ColourDepth::TrueColour, {70, 20});
     const Frame f = running_frame();
     rig.present(f);
-    EXPECT_EQ(rig.vt().row(10), std::string(3, ' ') + kTooSmallNotice + std::string(4, ' '));
+    EXPECT_EQ(rig.vt().row(10), "   Finestra troppo piccola: servono almeno 80 colonne per 24 righe    ");
     EXPECT_EQ(rig.present(f), "") << "the notice stays put";
     rig.resize({40, 10}); // narrower than the notice: its two halves, each centred
     EXPECT_EQ(rig.vt().row(5), std::string(8, ' ') + "Finestra troppo piccola:" + std::string(8, ' '));
@@ -285,7 +304,7 @@ TEST(TerminalDisplay, TooSmallShowsTheNoticeUntilLargeEnough) {
     EXPECT_EQ(rig.vt().row(4), "  Finestra troppo   ");
     EXPECT_EQ(rig.vt().row(7), "colonne per 24 righe");
     rig.resize({80, 25});
-    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(rig.vt().row(r), expected_row(f, r)) << "row " << r;
+    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(rig.vt().row(r), running_row(r)) << "row " << r;
     EXPECT_EQ(rig.vt().bg(20, 1), kMixedBlue);
 }
 
@@ -296,11 +315,15 @@ TEST(TerminalDisplay, EntersAndLeavesTheAlternateScreenOnce) {
     f.cursor_visible = true;
     f.cursor_shape = CursorShape::Underline;
     rig.present(f);
+    // Bells go out with the next frame, in the same write, and before the way out.
     rig.display().bell();
-    EXPECT_EQ(rig.take(), "\a");
-    EXPECT_EQ(rig.vt().bells(), 1);
+    rig.display().bell();
+    EXPECT_EQ(rig.take(), "");
+    EXPECT_EQ(rig.present(f), "\a\a");
+    EXPECT_EQ(rig.vt().bells(), 2);
+    rig.display().bell();
     rig.display().restore();
-    EXPECT_EQ(rig.take(), "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l");
+    EXPECT_EQ(rig.take(), "\a\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l");
     EXPECT_FALSE(rig.vt().alt_screen());
     EXPECT_TRUE(rig.vt().cursor_visible());
     rig.display().restore();

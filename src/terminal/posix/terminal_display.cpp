@@ -10,8 +10,13 @@ namespace torvex {
 namespace {
 // Alternate screen, cursor hidden, autowrap off (a glyph that a font draws wide in the last column
 // must not scroll the screen).
-constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l\x1b[?7l";
+std::string entering_bytes(const TerminalCaps& caps) {
+    std::string out = caps.enter_screen;
+    if (caps.cursor_visibility) out += "\x1b[?25l";
+    out += "\x1b[?7l";
+    return out;
 }
+} // namespace
 
 TermSize query_terminal_size(int fd) {
     winsize ws{};
@@ -20,31 +25,33 @@ TermSize query_terminal_size(int fd) {
     return {};
 }
 
-TerminalDisplay::TerminalDisplay(int fd, SizeQuery size, ColourDepth depth)
-    : fd_(fd), size_query_(std::move(size)), renderer_(depth), size_(size_query_()) {}
+TerminalDisplay::TerminalDisplay(int fd, SizeQuery size, TerminalCaps caps)
+    : fd_(fd), size_query_(std::move(size)), renderer_(std::move(caps)), size_(size_query_()),
+      enter_(entering_bytes(renderer_.caps())) {}
 
 TerminalDisplay::~TerminalDisplay() { restore(); }
 
 void TerminalDisplay::start() {
     if (started_ || left_) return;
     started_ = true;
-    arm_screen_restore(fd_);
-    send(kEnter);
-    renderer_.invalidate();
+    arm_screen_restore(fd_, leaving_bytes(renderer_.caps()));
+    send(enter_);
+    renderer_.invalidate(renderer_.caps().cursor_visibility);
 }
 
 void TerminalDisplay::present(const Frame& frame) {
     if (left_ || failure_) return;
     start();
     out_.clear();
-    if (enter_again_) out_ += kEnter;
+    out_.swap(bells_);
+    if (enter_again_) out_ += enter_;
     enter_again_ = false;
     renderer_.render(frame, size_, out_);
     if (!out_.empty()) send(out_);
 }
 
 void TerminalDisplay::bell() {
-    if (!left_) send("\a");
+    if (!left_) bells_ += '\a';
 }
 
 void TerminalDisplay::send(std::string_view bytes) {
@@ -55,6 +62,8 @@ void TerminalDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(ut
 
 void TerminalDisplay::restore() {
     if (!started_ || left_) return;
+    if (!bells_.empty()) send(bells_);
+    bells_.clear();
     left_ = true;
     give_back_terminal();
 }
@@ -62,10 +71,10 @@ void TerminalDisplay::restore() {
 void TerminalDisplay::screen_changed(bool resumed) {
     if (!started_ || left_) return;
     size_ = size_query_();
-    renderer_.invalidate();
+    renderer_.invalidate(resumed && renderer_.caps().cursor_visibility);
     if (resumed) {
         // The stop gave the terminal back: the alternate screen is entered again with the frame.
-        arm_screen_restore(fd_);
+        arm_screen_restore(fd_, leaving_bytes(renderer_.caps()));
         enter_again_ = true;
     }
 }

@@ -1,7 +1,9 @@
 #include "terminal/posix/tty_state.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <csignal>
 #include <termios.h>
 #include <unistd.h>
@@ -10,9 +12,9 @@ namespace torvex {
 
 namespace {
 
-// Autowrap comes back too: the program switches it off so that a glyph drawn wide in the last
-// column cannot scroll the screen.
-constexpr char kLeave[] = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+// Precomputed at arm time, so that a signal handler only writes them.
+char g_leave[256];
+std::size_t g_leave_size = 0;
 
 volatile std::sig_atomic_t g_screen_armed = 0;
 int g_screen_fd = -1;
@@ -69,7 +71,10 @@ void give_back_terminal() noexcept {
     restore_terminal();
 }
 
-void arm_screen_restore(int fd) {
+void arm_screen_restore(int fd, std::string_view leaving) {
+    g_screen_armed = 0;
+    g_leave_size = std::min(leaving.size(), sizeof g_leave);
+    std::memcpy(g_leave, leaving.data(), g_leave_size);
     g_screen_fd = fd;
     g_screen_armed = 1;
 }
@@ -82,8 +87,8 @@ void restore_terminal() noexcept {
     const int saved_errno = errno;
     if (g_screen_armed) {
         g_screen_armed = 0;
-        const char* p = kLeave;
-        std::size_t left = sizeof kLeave - 1;
+        const char* p = g_leave;
+        std::size_t left = g_leave_size;
         while (left > 0) {
             const ssize_t n = ::write(g_screen_fd, p, left);
             if (n < 0 && errno == EINTR) continue;
