@@ -29,6 +29,19 @@ private:
     Flags& flags_;
 };
 
+// The processor's own square root. A C library's sqrtl may hand back the NaN of a negative operand
+// without raising invalid (mingw's does), and that fault must be seen; on x86-64 Linux this is the
+// instruction that the library's routine runs too, so the results are the same bits.
+long double hardware_sqrt(long double a) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    long double r;
+    asm volatile("fsqrt" : "=t"(r) : "0"(a));
+    return r;
+#else
+    return std::sqrt(a);
+#endif
+}
+
 } // namespace
 
 Extended from_single(float v) { return static_cast<long double>(v); }
@@ -58,7 +71,7 @@ Extended div(Extended a, Extended b, Flags& flags) {
 }
 Extended sqrt(Extended a, Flags& flags) {
     FlagBracket bracket(flags);
-    volatile long double r = std::sqrt(a);
+    volatile long double r = hardware_sqrt(a);
     return r;
 }
 double to_double(Extended a, Flags& flags) {

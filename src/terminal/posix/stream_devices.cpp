@@ -4,16 +4,10 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "terminal/cp437.h"
 #include "terminal/posix/fd_write.h"
 #include "terminal/posix/signals.h"
 
 namespace torvex {
-
-namespace {
-// Output beyond this is written at once rather than kept for the next present.
-constexpr std::size_t kFlushAt = 64 * 1024;
-} // namespace
 
 std::optional<Key> StreamKeys::read_key(int) {
     for (;;) {
@@ -47,22 +41,6 @@ void StreamKeys::fill(int wait_ms) {
     if (got == 0 || (errno != EINTR && errno != EAGAIN)) ended_ = true;
 }
 
-void StreamDisplay::stream_char(std::uint8_t cp437) {
-    append_utf8(out_, cp437);
-    if (out_.size() >= kFlushAt) flush();
-}
-
-void StreamDisplay::stream_line_end() {
-    out_ += "\r\n";
-    if (out_.size() >= kFlushAt) flush();
-}
-
-void StreamDisplay::bell() { out_ += '\a'; }
-
-void StreamDisplay::flush() {
-    if (out_.empty()) return;
-    write_all(fd_, out_);
-    out_.clear();
-}
+StreamDisplay::StreamDisplay(int fd) : TextStreamDisplay([fd](std::string_view bytes) { write_all(fd, bytes); }) {}
 
 } // namespace torvex

@@ -3,10 +3,10 @@
 // byte; the output is the printed text as UTF-8 with CR LF line ends and bell bytes, and nothing else.
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "terminal/interfaces.h"
+#include "terminal/text_stream.h"
 
 namespace torvex {
 
@@ -32,25 +32,10 @@ private:
     bool ended_ = false;
 };
 
-class StreamDisplay final : public Display {
+// The text stream written to fd.
+class StreamDisplay final : public TextStreamDisplay {
 public:
-    explicit StreamDisplay(int fd) : fd_(fd) {}
-    ~StreamDisplay() override { flush(); }
-    StreamDisplay(const StreamDisplay&) = delete;
-    StreamDisplay& operator=(const StreamDisplay&) = delete;
-
-    void present(const Frame&) override { flush(); }
-    void stream_char(std::uint8_t cp437) override;
-    void stream_line_end() override;
-    void bell() override;
-    void restore() override { flush(); }
-    bool is_stream() const override { return true; }
-
-private:
-    void flush();
-
-    int fd_;
-    std::string out_;
+    explicit StreamDisplay(int fd);
 };
 
 } // namespace torvex

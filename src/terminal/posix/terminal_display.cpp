@@ -2,17 +2,12 @@
 
 #include <sys/ioctl.h>
 
+#include "terminal/full_screen.h"
 #include "terminal/posix/fd_write.h"
 #include "terminal/posix/signals.h"
 #include "terminal/posix/tty_state.h"
 
 namespace torvex {
-
-namespace {
-// Alternate screen, cursor hidden, autowrap off (a glyph that a font draws wide in the last column
-// must not scroll the screen).
-constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l\x1b[?7l";
-}
 
 TermSize query_terminal_size(int fd) {
     winsize ws{};
@@ -34,7 +29,7 @@ void TerminalDisplay::start() {
     started_ = true;
     set_screen_refresh([this](bool resumed) { refresh(resumed); });
     arm_screen_restore(fd_);
-    write_all(fd_, kEnter);
+    write_all(fd_, kEnterFullScreen);
     renderer_.invalidate();
 }
 
@@ -52,7 +47,7 @@ void TerminalDisplay::present(const Frame& frame) {
 
 void TerminalDisplay::draw(const Frame& frame) {
     out_.clear();
-    if (enter_again_) out_ += kEnter;
+    if (enter_again_) out_ += kEnterFullScreen;
     enter_again_ = false;
     renderer_.render(frame, size_, out_);
     if (!out_.empty()) write_all(fd_, out_);

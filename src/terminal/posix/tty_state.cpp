@@ -5,13 +5,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "terminal/full_screen.h"
+
 namespace torvex {
 
 namespace {
-
-// Autowrap comes back too: the program switches it off so that a glyph drawn wide in the last
-// column cannot scroll the screen.
-constexpr char kLeave[] = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 volatile std::sig_atomic_t g_screen_armed = 0;
 int g_screen_fd = -1;
@@ -81,8 +79,8 @@ void restore_terminal() noexcept {
     const int saved_errno = errno;
     if (g_screen_armed) {
         g_screen_armed = 0;
-        const char* p = kLeave;
-        std::size_t left = sizeof kLeave - 1;
+        const char* p = kLeaveFullScreen;
+        std::size_t left = sizeof kLeaveFullScreen - 1;
         while (left > 0) {
             const ssize_t n = ::write(g_screen_fd, p, left);
             if (n < 0 && errno == EINTR) continue;

@@ -1,0 +1,52 @@
+#include "terminal/windows/console_display.h"
+
+#include "terminal/windows/console_session.h"
+#include "terminal/windows/handle_io.h"
+
+namespace torvex {
+
+TermSize query_console_size(HANDLE out) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(out, &info)) return {};
+    const int cols = info.srWindow.Right - info.srWindow.Left + 1;
+    const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+    if (cols <= 0 || rows <= 0) return {};
+    return {cols, rows};
+}
+
+ConsoleDisplay::ConsoleDisplay(HANDLE out, ColourDepth depth)
+    : out_(out), renderer_(depth), size_(query_console_size(out)) {}
+
+ConsoleDisplay::~ConsoleDisplay() { restore(); }
+
+void ConsoleDisplay::present(const Frame& frame) {
+    if (left_) return;
+    last_ = frame;
+    have_last_ = true;
+    draw(frame);
+}
+
+void ConsoleDisplay::draw(const Frame& frame) {
+    bytes_.clear();
+    renderer_.render(frame, size_, bytes_);
+    write_console(out_, bytes_);
+}
+
+void ConsoleDisplay::bell() {
+    if (!left_) write_console(out_, "\a");
+}
+
+void ConsoleDisplay::restore() {
+    if (left_) return;
+    left_ = true;
+    give_back_console();
+}
+
+void ConsoleDisplay::refresh() {
+    if (left_) return;
+    size_ = query_console_size(out_);
+    renderer_.invalidate();
+    if (have_last_) draw(last_);
+}
+
+} // namespace torvex

@@ -1,0 +1,42 @@
+#include "terminal/platform.h"
+
+#include "terminal/windows/console_display.h"
+#include "terminal/windows/console_keys.h"
+#include "terminal/windows/console_session.h"
+#include "terminal/windows/ctrl_events.h"
+#include "terminal/windows/performance_clock.h"
+#include "terminal/windows/stream_devices.h"
+
+namespace torvex {
+
+Devices open_devices() {
+    install_ctrl_handler();
+    const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    const bool keys_on_console = GetConsoleMode(in, &mode) != 0;
+    // A console that cannot process terminal sequences gets the text stream instead of a broken
+    // screen.
+    const bool screen_on_console = GetConsoleMode(out, &mode) != 0 && take_over_output(out);
+    Devices d;
+    ConsoleDisplay* console_display = nullptr;
+    if (screen_on_console) {
+        // Every console since the one that processes the sequences shows 24-bit colour.
+        auto display = std::make_unique<ConsoleDisplay>(out, ColourDepth::TrueColour);
+        console_display = display.get();
+        d.display = std::move(display);
+    } else {
+        d.display = std::make_unique<StreamDisplay>(out);
+    }
+    if (keys_on_console) {
+        d.keys = std::make_unique<ConsoleKeys>(in, [console_display] {
+            if (console_display) console_display->refresh();
+        });
+    } else {
+        d.keys = std::make_unique<StreamKeys>(in);
+    }
+    d.clock = std::make_unique<PerformanceClock>();
+    return d;
+}
+
+} // namespace torvex
