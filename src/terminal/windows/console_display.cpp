@@ -1,6 +1,5 @@
 #include "terminal/windows/console_display.h"
 
-#include "terminal/windows/console_session.h"
 #include "terminal/windows/handle_io.h"
 
 namespace torvex {
@@ -14,8 +13,8 @@ TermSize query_console_size(HANDLE out) {
     return {cols, rows};
 }
 
-ConsoleDisplay::ConsoleDisplay(HANDLE out, ColourDepth depth)
-    : out_(out), renderer_(depth), size_(query_console_size(out)) {}
+ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, ColourDepth depth)
+    : out_(out), way_(way), renderer_(depth), cells_(out), size_(query_console_size(out)) {}
 
 ConsoleDisplay::~ConsoleDisplay() { restore(); }
 
@@ -27,6 +26,10 @@ void ConsoleDisplay::present(const Frame& frame) {
 }
 
 void ConsoleDisplay::draw(const Frame& frame) {
+    if (way_ == OutputWay::Cells) {
+        cells_.draw(frame);
+        return;
+    }
     bytes_.clear();
     renderer_.render(frame, size_, bytes_);
     write_console(out_, bytes_);
@@ -46,6 +49,7 @@ void ConsoleDisplay::refresh() {
     if (left_) return;
     size_ = query_console_size(out_);
     renderer_.invalidate();
+    cells_.invalidate();
     if (have_last_) draw(last_);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The display on a console: the terminal sequences that the console processes, drawn from the frames
-// by difference, one write a frame; a change of the window's size is followed with a full redraw.
+// The display on a console: the frames drawn by difference, as terminal sequences in one write a frame
+// where the console processes them, else as cells; a change of the window's size is followed with a
+// full redraw.
 #include <string>
 
 #include "terminal/interfaces.h"
 #include "terminal/screen_renderer.h"
+#include "terminal/windows/console_cells.h"
+#include "terminal/windows/console_session.h"
 #include "terminal/windows/win32.h"
 
 namespace torvex {
@@ -14,8 +17,8 @@ TermSize query_console_size(HANDLE out);
 
 class ConsoleDisplay final : public Display {
 public:
-    // Writes to the console output out; the console has been taken over (take_over_output).
-    ConsoleDisplay(HANDLE out, ColourDepth depth);
+    // Writes to the console output out, which take_over_output took over the way given.
+    ConsoleDisplay(HANDLE out, OutputWay way, ColourDepth depth);
     ~ConsoleDisplay() override;
     ConsoleDisplay(const ConsoleDisplay&) = delete;
     ConsoleDisplay& operator=(const ConsoleDisplay&) = delete;
@@ -34,7 +37,9 @@ private:
     void draw(const Frame& frame);
 
     HANDLE out_;
+    OutputWay way_;
     ScreenRenderer renderer_;
+    ConsoleCells cells_;
     TermSize size_;
     std::string bytes_;
     Frame last_{};

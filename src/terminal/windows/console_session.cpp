@@ -1,6 +1,7 @@
 #include "terminal/windows/console_session.h"
 
 #include <atomic>
+#include <vector>
 
 #include "terminal/full_screen.h"
 #include "terminal/windows/handle_io.h"
@@ -16,7 +17,48 @@ std::atomic<bool> g_in_taken{false};
 HANDLE g_out = nullptr;
 DWORD g_out_mode = 0;
 CONSOLE_CURSOR_INFO g_cursor{};
+OutputWay g_way = OutputWay::None;
 std::atomic<bool> g_out_taken{false};
+// With cells: the window as it was, and where its cursor stood.
+std::vector<CHAR_INFO> g_window;
+SMALL_RECT g_window_area{};
+COORD g_cursor_at{};
+
+bool is_wine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+bool start_sequences(HANDLE out, DWORD mode) {
+    if (is_wine()) return false;
+    const DWORD program = (mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
+                           DISABLE_NEWLINE_AUTO_RETURN) &
+                          ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
+    if (!SetConsoleMode(out, program)) return false;
+    write_console(out, kEnterFullScreen);
+    return true;
+}
+
+void keep_window(HANDLE out) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(out, &info)) return;
+    g_cursor_at = info.dwCursorPosition;
+    g_window_area = info.srWindow;
+    const SHORT cols = static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1);
+    const SHORT rows = static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1);
+    g_window.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), CHAR_INFO{});
+    SMALL_RECT area = g_window_area;
+    if (!ReadConsoleOutputW(out, g_window.data(), COORD{cols, rows}, COORD{0, 0}, &area)) g_window.clear();
+}
+
+void give_back_window() {
+    if (g_window.empty()) return;
+    const SHORT cols = static_cast<SHORT>(g_window_area.Right - g_window_area.Left + 1);
+    const SHORT rows = static_cast<SHORT>(g_window_area.Bottom - g_window_area.Top + 1);
+    SMALL_RECT area = g_window_area;
+    WriteConsoleOutputW(g_out, g_window.data(), COORD{cols, rows}, COORD{0, 0}, &area);
+    SetConsoleCursorPosition(g_out, g_cursor_at);
+}
 
 } // namespace
 
@@ -33,25 +75,26 @@ bool take_over_input(HANDLE in) {
     return true;
 }
 
-bool take_over_output(HANDLE out) {
+OutputWay take_over_output(HANDLE out) {
     DWORD mode = 0;
-    if (!GetConsoleMode(out, &mode)) return false;
-    const DWORD program = (mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
-                           DISABLE_NEWLINE_AUTO_RETURN) &
-                          ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
-    // A console older than the terminal sequences refuses the mode: it cannot show the program.
-    if (!SetConsoleMode(out, program)) return false;
+    if (!GetConsoleMode(out, &mode)) return OutputWay::None;
     g_out = out;
     g_out_mode = mode;
     GetConsoleCursorInfo(out, &g_cursor);
+    if (start_sequences(out, mode)) {
+        g_way = OutputWay::Sequences;
+    } else {
+        keep_window(out);
+        g_way = OutputWay::Cells;
+    }
     g_out_taken = true;
-    write_console(out, kEnterFullScreen);
-    return true;
+    return g_way;
 }
 
 void give_back_console() noexcept {
     if (g_out_taken.exchange(false)) {
-        write_console(g_out, kLeaveFullScreen);
+        if (g_way == OutputWay::Sequences) write_console(g_out, kLeaveFullScreen);
+        else give_back_window();
         if (g_cursor.dwSize != 0) SetConsoleCursorInfo(g_out, &g_cursor);
         SetConsoleMode(g_out, g_out_mode);
     }

@@ -2,7 +2,6 @@
 
 #include "terminal/windows/console_display.h"
 #include "terminal/windows/console_keys.h"
-#include "terminal/windows/console_session.h"
 #include "terminal/windows/ctrl_events.h"
 #include "terminal/windows/performance_clock.h"
 #include "terminal/windows/stream_devices.h"
@@ -15,14 +14,12 @@ Devices open_devices() {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     const bool keys_on_console = GetConsoleMode(in, &mode) != 0;
-    // A console that cannot process terminal sequences gets the text stream instead of a broken
-    // screen.
-    const bool screen_on_console = GetConsoleMode(out, &mode) != 0 && take_over_output(out);
+    const OutputWay way = take_over_output(out);
     Devices d;
     ConsoleDisplay* console_display = nullptr;
-    if (screen_on_console) {
-        // Every console since the one that processes the sequences shows 24-bit colour.
-        auto display = std::make_unique<ConsoleDisplay>(out, ColourDepth::TrueColour);
+    if (way != OutputWay::None) {
+        // Every console that processes the sequences shows 24-bit colour.
+        auto display = std::make_unique<ConsoleDisplay>(out, way, ColourDepth::TrueColour);
         console_display = display.get();
         d.display = std::move(display);
     } else {
