@@ -47,4 +47,21 @@ void print_header_banner() {
 
 std::string farewell_banner_line() { return banner_line(12); }
 
+void start_screen(const char* title) {
+    clear_screen();
+    print_header_banner();
+    print_text(title, true);
+    print_text("", true);
+}
+
+const std::string& inductance_prompt() {
+    static const std::string prompt = cp437(" Induttanza della bobina in µH ");
+    return prompt;
+}
+
+const std::string& micro_henry() {
+    static const std::string unit = cp437("µH");
+    return unit;
+}
+
 } // namespace torvex

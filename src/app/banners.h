@@ -10,6 +10,12 @@ inline constexpr const char* kVersionTitle = "TORVEX v.1.4";
 void print_title_block();
 // The header banner line and one empty line.
 void print_header_banner();
+// The start of every screen after the first: the screen cleared, the header banner, the title line
+// and one empty line.
+void start_screen(const char* title);
+// The inductance prompt of the calculations and the unit after an inductance, as code page 437.
+const std::string& inductance_prompt();
+const std::string& micro_henry();
 // The banner line of the exit screen (one blank less at the start).
 std::string farewell_banner_line();
 // A frame line of the boxes: 10 blanks, then the 57-character line.

@@ -2,7 +2,7 @@
 #include "app/banners.h"
 #include "app/screens.h"
 #include "app/text.h"
-#include "console/program_end.h"
+#include "numeric/checked.h"
 #include "console/wait_key.h"
 #include "numeric/number_format.h"
 #include "console/number_input.h"
@@ -16,10 +16,7 @@ constexpr std::uint16_t kSegment = 0x1C80;
 } // namespace
 
 Screen coil_menu(CalcState& s) {
-    clear_screen();
-    print_header_banner();
-    print_text("  Calcolo della bobina", true);
-    print_text("", true);
+    start_screen("  Calcolo della bobina");
     print_text("A) Calcola L di una bobina con determinate caratteristiche fisiche ", true);
     print_text("B) Calcola n. di spire per ottenere una determinata L", true);
     print_text("X) Torna al menu precedente", true);
@@ -31,10 +28,7 @@ Screen coil_menu(CalcState& s) {
 }
 
 Screen coil_l(CalcState& s) {
-    clear_screen();
-    print_header_banner();
-    print_text(" Calcola L di una bobina con determinate caratteristiche fisiche ", true);
-    print_text("", true);
+    start_screen(" Calcola L di una bobina con determinate caratteristiche fisiche ");
     s.diameter = input_number(" Diametro del supporto della bobina in cm.");
     s.length = input_number(" Lunghezza della bobina in cm.");
     // Fewer than one turn is asked again, without a message.
@@ -55,7 +49,7 @@ Screen coil_l(CalcState& s) {
     print_text("", true);
     print_text("L'induttanza di questa bobina e' di ", false);
     print_number(s.l, false);
-    print_text(cp437("µH"), true);
+    print_text(micro_henry(), true);
     s.coil_l_key = wait_key();
     return Screen::COIL_MENU;
 }

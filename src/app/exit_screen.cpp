@@ -43,7 +43,7 @@ void exit_screen(CalcState& s) {
         s.exit_key = poll_key();
         if (s.exit_key.size() == 1) finish();
         // Between polls, sleep on the keyboard until a key comes or the event falls due.
-        if (s.exit_key.empty()) idle_until(next_due_ns(console().timer, *console().clock));
+        if (s.exit_key.empty()) idle_until_timer_due();
     }
 }
 

@@ -2,7 +2,7 @@
 #include "app/banners.h"
 #include "app/screens.h"
 #include "app/text.h"
-#include "console/program_end.h"
+#include "numeric/checked.h"
 #include "console/wait_key.h"
 #include "numeric/number_format.h"
 #include "console/number_input.h"
@@ -18,12 +18,9 @@ constexpr double kKhzMetres = 300000.0; // kHz from metres
 } // namespace
 
 Screen fr_calc(CalcState& s) {
-    clear_screen();
-    print_header_banner();
-    print_text(" Determina FR per determinati valori di L e C", true);
-    print_text("", true);
+    start_screen(" Determina FR per determinati valori di L e C");
     s.c = input_number(" Capacita' in parallelo in pF");
-    s.l = input_number(cp437(" Induttanza della bobina in µH "));
+    s.l = input_number(inductance_prompt());
 
     const X product = checked_mul(widen(s.c), widen(s.l), {kSegment, 0x0010});
     const X root = checked_sqrt(product, {kSegment, 0x0018});

@@ -2,7 +2,7 @@
 #include "app/banners.h"
 #include "app/screens.h"
 #include "app/text.h"
-#include "console/program_end.h"
+#include "numeric/checked.h"
 #include "console/wait_key.h"
 #include "numeric/number_format.h"
 #include "console/number_input.h"
@@ -24,20 +24,14 @@ float resonance_formula(float fr, float x, std::uint16_t segment) {
 }
 
 void print_heading(const char* subtitle) {
-    clear_screen();
-    print_header_banner();
-    print_text(kTitle, true);
-    print_text("", true);
+    start_screen(kTitle);
     print_text(subtitle, true);
 }
 
 } // namespace
 
 Screen lc_menu(CalcState& s) {
-    clear_screen();
-    print_header_banner();
-    print_text(kTitle, true);
-    print_text("", true);
+    start_screen(kTitle);
     print_text(" A) Calcola L per un determinato valore di C ", true);
     print_text(" B) calcola C per un determinato valore di L", true);
     print_text(" X) torna al menu precedente", true);
@@ -57,7 +51,7 @@ Screen l_calc(CalcState& s) {
     print_number(s.fr, false);
     print_text("kHZ necessita una L di", false);
     print_number(s.l, false);
-    print_text(cp437("µH"), true);
+    print_text(micro_henry(), true);
     print_text("", true);
     print_text("Vuoi calcolare la bobina? (S/N)", true);
     s.l_calc_key = wait_key();
@@ -67,7 +61,7 @@ Screen l_calc(CalcState& s) {
 Screen c_calc(CalcState& s) {
     print_heading(" Calcola C per un determinato valore di L ");
     s.fr = input_number(kFrPrompt);
-    s.l = input_number(cp437(" Induttanza della bobina in µH "));
+    s.l = input_number(inductance_prompt());
     s.c = resonance_formula(s.fr, s.l, 0x1A60);
     print_text("Per ottenere la risonanza del circuito LC ", true);
     print_text("a", false);

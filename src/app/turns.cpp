@@ -2,7 +2,7 @@
 #include "app/banners.h"
 #include "app/screens.h"
 #include "app/text.h"
-#include "console/program_end.h"
+#include "numeric/checked.h"
 #include "console/wait_key.h"
 #include "numeric/number_format.h"
 #include "console/number_input.h"
@@ -53,11 +53,8 @@ void turns_and_gap(CalcState& s, std::uint16_t segment) {
 } // namespace
 
 Screen turns(CalcState& s) {
-    clear_screen();
-    print_header_banner();
-    print_text(" Calcola n. di spire per ottenere una determinata L", true);
-    print_text("", true);
-    s.l = input_number(cp437(" Induttanza della bobina in µH "));
+    start_screen(" Calcola n. di spire per ottenere una determinata L");
+    s.l = input_number(inductance_prompt());
     turns_and_gap(s, 0x1D20);
     s.turns_key = wait_key();
     return is_choice(s.turns_key, 'R') ? Screen::TURNS : Screen::COIL_MENU;
@@ -68,7 +65,7 @@ Screen turns_for_l(CalcState& s) {
     print_header_banner();
     print_text(" Calcola n. di spire per ottenere una induttanza di", false);
     print_number(s.l, false);
-    print_text(cp437("µH"), true);
+    print_text(micro_henry(), true);
     turns_and_gap(s, 0x1D60);
     s.turns_for_l_key = wait_key();
     return is_choice(s.turns_for_l_key, 'R') ? Screen::TURNS_FOR_L : Screen::MAIN_MENU;

@@ -1,6 +1,8 @@
 // The console's cell grid, cursor, configurations and colours, and printing with the placement rule.
 #include "console/console.h"
 
+#include "console/console_state.h"
+
 #include <algorithm>
 
 #include "terminal/interfaces.h"
@@ -56,7 +58,7 @@ void write_row25(std::string_view text) {
 
 } // namespace
 
-ConsoleState& console() { return g_console; }
+ConsoleState& console_state() { return g_console; }
 
 void attach_console(KeySource& keys, Display& display, Clock& clock) {
     g_console = ConsoleState{};
@@ -155,12 +157,34 @@ void print_text(std::string_view text, bool end_line) {
     if (end_line) line_end();
 }
 
-void present() {
-    ConsoleState& c = g_console;
-    c.frame.cursor_row = c.row;
-    c.frame.cursor_col = std::min(c.col, kColumns);
-    c.display->present(c.frame);
+Frame current_frame() {
+    const ConsoleState& c = g_console;
+    Frame f = c.frame;
+    f.cursor_row = c.row;
+    f.cursor_col = std::min(c.col, kColumns);
+    return f;
 }
+
+void present() { g_console.display->present(current_frame()); }
+
+CursorPos cursor_pos() { return {g_console.row, g_console.col}; }
+
+void move_cursor(CursorPos pos) {
+    g_console.row = pos.row;
+    g_console.col = pos.col;
+}
+
+void put_cell(int row, int col, std::uint8_t cp437) {
+    ConsoleState& c = g_console;
+    c.frame.at(row, col) = Cell{cp437, static_cast<std::uint8_t>(c.fg), cell_background(c)};
+}
+
+void show_cursor(bool visible, CursorShape shape) {
+    g_console.frame.cursor_visible = visible;
+    g_console.frame.cursor_shape = shape;
+}
+
+bool key_labels_shown() { return g_console.key_labels; }
 
 void beep() {
     present();

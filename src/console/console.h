@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "terminal/frame.h"
-#include "console/timed_event.h"
 
 namespace torvex {
 
@@ -15,25 +14,8 @@ class KeySource;
 class Display;
 class Clock;
 
-struct ConsoleState {
-    Frame frame;           // mode, colour slots, cells, cursor as shown
-    int row = 1;           // 1..25
-    int col = 1;           // 1..81; 81: the row is full
-    int fg = 7;            // mode 9: 0..15; mode 0: 0..31
-    int bg = 0;            // mode 9: the value in slot 0; mode 0: 0..15
-    int stream_col = 1;    // the column of the output stream when output is redirected
-    bool key_labels = false; // the function-key label line on row 25
-    bool ending = false;
-    int termination_reason = 0;
-    KeySource* keys = nullptr;
-    Display* display = nullptr;
-    Clock* clock = nullptr;
-    TimedEvent timer;
-};
-
-// The program's console. Tests and main attach devices with attach_console.
-ConsoleState& console();
-// Starts a fresh console on these devices (the state is as the program found it).
+// Starts a fresh console on these devices (the state is as the program found it). Tests and main
+// attach the devices.
 void attach_console(KeySource& keys, Display& display, Clock& clock);
 
 void set_screen_mode(int mode);
@@ -52,5 +34,20 @@ void show_key_labels(bool on);            // the function-key label line on row 
 void present();                       // lets the display show the current frame
 bool output_is_stream();
 bool input_is_stream();
+
+// The cursor of the text area: row 1..25, column 1..81 (81: the row is full).
+struct CursorPos {
+    int row;
+    int col;
+};
+CursorPos cursor_pos();
+void move_cursor(CursorPos pos);
+// A character in the current colours at a cell, the cursor left where it is.
+void put_cell(int row, int col, std::uint8_t cp437);
+// Whether and how the display shows the cursor at the next present.
+void show_cursor(bool visible, CursorShape shape = CursorShape::Block);
+bool key_labels_shown();
+// The frame as the display would be given it now (tests and tools read the screen through it).
+Frame current_frame();
 
 } // namespace torvex

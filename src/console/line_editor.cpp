@@ -112,6 +112,7 @@ Command command_for(const Key& key) {
         return Command::Interrupt;
     case Key::Kind::Ignored:
     case Key::Kind::End:
+    case Key::Kind::ScreenChanged:
         break;
     }
     return Command::Nothing;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "terminal/interfaces.h"
 #include "console/program_end.h"
 #include "console/wait_key.h"
 #include "console/line_editor.h"
@@ -27,22 +26,18 @@ struct Entry {
 };
 
 void move_cursor_to(int cell) {
-    ConsoleState& c = console();
     if (cell >= kTextCells) cell = kTextCells; // past row 24: the row is full
     if (cell > 0 && cell % kColumns == 0) {
-        c.row = cell / kColumns; // the row before, full
-        c.col = kColumns + 1;
+        move_cursor({cell / kColumns, kColumns + 1}); // the row before, full
     } else {
-        c.row = cell / kColumns + 1;
-        c.col = cell % kColumns + 1;
+        move_cursor({cell / kColumns + 1, cell % kColumns + 1});
     }
 }
 
 void scroll_for(Entry& e, int cell) {
     while (e.start + cell >= kTextCells) {
         // A line end on row 24 scrolls the text area by one row, the entry with it.
-        ConsoleState& c = console();
-        c.row = kTextRows;
+        move_cursor({kTextRows, cursor_pos().col});
         line_end();
         e.start -= kColumns;
     }
@@ -51,29 +46,27 @@ void scroll_for(Entry& e, int cell) {
 // Rewrites the line from position from to its end and blanks what a longer line left behind.
 void redraw(Entry& e, std::size_t from, std::size_t old_length) {
     if (output_is_stream() || from == std::string::npos) return;
-    ConsoleState& c = console();
     const std::size_t end = std::max(e.state.line.size(), old_length);
     for (std::size_t p = from; p < end; ++p) {
         scroll_for(e, static_cast<int>(p));
         const int cell = e.start + static_cast<int>(p);
         const std::uint8_t ch = p < e.state.line.size() ? static_cast<std::uint8_t>(e.state.line[p]) : ' ';
-        c.frame.cells[cell] = Cell{ch, static_cast<std::uint8_t>(c.fg), static_cast<std::uint8_t>(c.frame.mode == 9 ? 0 : c.bg)};
+        put_cell(cell / kColumns + 1, cell % kColumns + 1, ch);
     }
 }
 
-void show_cursor(Entry& e) {
-    ConsoleState& c = console();
+void show_entry_cursor(Entry& e) {
     if (!output_is_stream()) {
         // The cursor stands on the cell of its line position: at column 1 of the next row when the
         // text before it fills its row, not in the row-full state that a line end starts from.
         scroll_for(e, static_cast<int>(e.state.cursor));
         const int cell = e.start + static_cast<int>(e.state.cursor);
-        c.row = cell / kColumns + 1;
-        c.col = cell % kColumns + 1;
+        move_cursor({cell / kColumns + 1, cell % kColumns + 1});
     }
-    c.frame.cursor_visible = !output_is_stream();
-    c.frame.cursor_shape = e.state.insert ? CursorShape::Underline : CursorShape::Block;
+    show_cursor(!output_is_stream(), e.state.insert ? CursorShape::Underline : CursorShape::Block);
 }
+
+void hide_cursor() { show_cursor(false); }
 
 void apply_effect(Entry& e, const EditEffect& eff) {
     redraw(e, eff.redraw_from, eff.old_length);
@@ -89,7 +82,7 @@ Key normalise(Key k) {
 // Reads the next key; typed characters that arrive while more keys are waiting are gathered in a
 // batch of up to 16, inserted with one redraw. Returns the key still to be handled, if any.
 std::optional<Key> read_and_batch(Entry& e) {
-    show_cursor(e);
+    show_entry_cursor(e);
     present();
     const Key k = *next_key(-1);
     if (!is_insertable(k) || !key_waiting()) return k;
@@ -105,7 +98,7 @@ std::optional<Key> read_and_batch(Entry& e) {
         }
         batch.push_back(static_cast<char>(nk.code));
     }
-    console().frame.cursor_visible = false;
+    hide_cursor();
     apply_effect(e, insert_batch(e.state, batch));
     return after;
 }
@@ -132,10 +125,10 @@ std::string edit_line(Entry& e) {
     for (;;) {
         const auto k = read_and_batch(e);
         if (!k) continue;
-        console().frame.cursor_visible = false;
+        hide_cursor();
         const EditEffect eff = apply_key(e.state, normalise(*k));
         apply_effect(e, eff);
-        if (eff.action == EditAction::ToggleLabels) show_key_labels(!console().key_labels);
+        if (eff.action == EditAction::ToggleLabels) show_key_labels(!key_labels_shown());
         if (eff.action == EditAction::Interrupt) {
             // The interrupt word follows the typed text; a stream gets that text only now.
             if (output_is_stream()) {
@@ -159,10 +152,10 @@ float input_number(std::string_view prompt) {
         write_text(prompt);
         write_text("? ");
         Entry e;
-        const ConsoleState& c = console();
-        e.start = (c.row - 1) * kColumns + (c.col - 1);
+        const CursorPos at = cursor_pos();
+        e.start = (at.row - 1) * kColumns + (at.col - 1);
         const std::string line = edit_line(e);
-        console().frame.cursor_visible = false;
+        hide_cursor();
         if (output_is_stream()) {
             write_text(line);
         } else {

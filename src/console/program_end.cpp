@@ -1,10 +1,11 @@
-// Checked arithmetic, the fatal error report, the interrupt report and the closing steps.
+// The fatal error report, the interrupt report and the closing steps.
 #include "console/program_end.h"
 
 #include "terminal/interfaces.h"
 #include "console/end_of_program.h"
 #include "console/wait_key.h"
 #include "console/console.h"
+#include "console/console_state.h"
 
 namespace torvex {
 namespace {
@@ -37,26 +38,18 @@ void write_hex4(std::uint16_t v) {
 }
 
 // Only one way out is taken: a fault while the program is already ending is not reported again.
-bool begin_ending(int reason) {
-    ConsoleState& c = console();
+bool begin_ending() {
+    ConsoleState& c = console_state();
     if (c.ending) return false;
     c.ending = true;
-    c.termination_reason = reason;
     c.timer.ending = true;
     return true;
 }
 
 } // namespace
 
-std::uint16_t fault_code(const ext::Flags& flags, bool is_sqrt) {
-    if (flags.invalid) return is_sqrt ? kIllegalCall : kOverflow;
-    if (flags.div_by_zero) return kDivByZero;
-    if (flags.overflow) return kOverflow;
-    return 0;
-}
-
 [[noreturn]] void fatal_error(std::uint16_t code, Address where) {
-    if (!begin_ending(code == 0 ? 1 : code)) throw EndOfProgram{kStatusFatal};
+    if (!begin_ending()) throw EndOfProgram{kStatusFatal};
     line_end();
     write_plain(message_for(code));
     write_plain(kPlaceWord);
@@ -67,18 +60,18 @@ std::uint16_t fault_code(const ext::Flags& flags, bool is_sqrt) {
     put_char(':');
     write_hex4(where.offset);
     line_end();
-    closing_steps(console().termination_reason, kStatusFatal);
+    closing_steps(code == 0 ? 1 : code, kStatusFatal);
 }
 
 [[noreturn]] void user_break() {
     discard_typeahead();
-    if (!begin_ending(kReasonInterrupt)) throw EndOfProgram{kStatusInterrupt};
+    if (!begin_ending()) throw EndOfProgram{kStatusInterrupt};
     write_plain(kInterruptReport);
     closing_steps(kReasonInterrupt, kStatusInterrupt);
 }
 
 [[noreturn]] void closing_steps(int reason, int status) {
-    ConsoleState& c = console();
+    ConsoleState& c = console_state();
     c.ending = true;
     c.timer.ending = true;
     if (reason != 0 && !input_is_stream() && !output_is_stream()) {
@@ -88,45 +81,13 @@ std::uint16_t fault_code(const ext::Flags& flags, bool is_sqrt) {
         c.clock->sleep_ms(kClosingPauseMs);
         discard_typeahead();
         // Any key answers, the interrupt key included; it is not echoed.
-        (void)c.keys->read_key(-1);
+        (void)any_key();
         line_end();
     }
     c.frame.cursor_visible = false;
     present();
     c.display->restore();
     throw EndOfProgram{status};
-}
-
-namespace {
-template <typename Op>
-X checked(Op op, Address where, bool is_sqrt = false) {
-    ext::Flags flags;
-    const X r = op(flags);
-    if (const std::uint16_t code = fault_code(flags, is_sqrt)) fatal_error(code, where);
-    return r;
-}
-} // namespace
-
-X checked_add(X a, X b, Address where) {
-    return checked([&](ext::Flags& f) { return ext::add(a, b, f); }, where);
-}
-X checked_sub(X a, X b, Address where) {
-    return checked([&](ext::Flags& f) { return ext::sub(a, b, f); }, where);
-}
-X checked_mul(X a, X b, Address where) {
-    return checked([&](ext::Flags& f) { return ext::mul(a, b, f); }, where);
-}
-X checked_div(X a, X b, Address where) {
-    return checked([&](ext::Flags& f) { return ext::div(a, b, f); }, where);
-}
-X checked_sqrt(X a, Address where) {
-    return checked([&](ext::Flags& f) { return ext::sqrt(a, f); }, where, true);
-}
-float checked_store(X a, Address where) {
-    ext::Flags flags;
-    const float r = ext::to_single(a, flags);
-    if (const std::uint16_t code = fault_code(flags, false)) fatal_error(code, where);
-    return r;
 }
 
 } // namespace torvex

@@ -8,7 +8,7 @@
 
 #include "terminal/interfaces.h"
 #include "console/program_end.h"
-#include "console/console.h"
+#include "console/console_state.h"
 
 namespace torvex {
 namespace {
@@ -67,14 +67,14 @@ bool delivery_ready(const TimedEvent& ev) {
 
 // The program's own record; once the console is ending, nothing is delivered any more.
 TimedEvent& program_timer() {
-    ConsoleState& c = console();
+    ConsoleState& c = console_state();
     if (c.ending) c.timer.ending = true;
     return c.timer;
 }
 
 Clock& program_clock() {
-    assert(console().clock != nullptr);
-    return *console().clock;
+    assert(console_state().clock != nullptr);
+    return *console_state().clock;
 }
 
 } // namespace

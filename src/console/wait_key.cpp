@@ -1,27 +1,51 @@
 // wait_key and poll_key: keys as the application sees them, one key of look-ahead for idling.
 #include "console/wait_key.h"
 
-#include "terminal/interfaces.h"
-#include "console/program_end.h"
+#include <algorithm>
+
 #include "console/console.h"
+#include "console/console_state.h"
+#include "console/program_end.h"
+#include "terminal/interfaces.h"
 
 namespace torvex {
 namespace {
-
-std::optional<Key> g_lookahead;
 
 // The key source is gone: redirected input ended (a normal end) or the terminal hung up.
 [[noreturn]] void source_gone(const Key& k) {
     closing_steps(0, k.code == 0 ? kStatusNormal : kStatusHangup);
 }
 
+// The milliseconds from now to deadline_ns, rounded up; 0 when it has passed.
+int ms_until(std::int64_t deadline_ns) {
+    const std::int64_t left = deadline_ns - console_state().clock->now_ns();
+    if (left <= 0) return 0;
+    return static_cast<int>(std::min<std::int64_t>((left + 999'999) / 1'000'000, 1'000'000));
+}
+
+// A key from the source (timeout_ms negative: no limit). A resize or a continue after a stop is
+// answered here by drawing the screen again in full, and the wait goes on for the time left.
+std::optional<Key> read_source(int timeout_ms) {
+    ConsoleState& c = console_state();
+    const std::int64_t deadline_ns =
+        timeout_ms > 0 ? c.clock->now_ns() + std::int64_t{timeout_ms} * 1'000'000 : -1;
+    for (;;) {
+        auto k = c.keys->read_key(timeout_ms);
+        if (!k || k->kind != Key::Kind::ScreenChanged) return k;
+        c.display->screen_changed(k->code != 0);
+        if (!c.ending) present();
+        if (deadline_ns >= 0) timeout_ms = ms_until(deadline_ns);
+    }
+}
+
 std::optional<Key> fetch(int timeout_ms) {
-    if (g_lookahead) {
-        auto k = g_lookahead;
-        g_lookahead.reset();
+    ConsoleState& c = console_state();
+    if (c.lookahead) {
+        auto k = c.lookahead;
+        c.lookahead.reset();
         return k;
     }
-    return console().keys->read_key(timeout_ms);
+    return read_source(timeout_ms);
 }
 
 } // namespace
@@ -33,18 +57,21 @@ std::optional<Key> next_key(int timeout_ms) {
 }
 
 std::optional<Key> peek_key() {
-    if (!g_lookahead && console().keys->key_waiting()) g_lookahead = console().keys->read_key(0);
-    return g_lookahead;
+    ConsoleState& c = console_state();
+    if (!c.lookahead && c.keys->key_waiting()) c.lookahead = read_source(0);
+    return c.lookahead;
 }
 
-bool key_waiting() { return g_lookahead.has_value() || console().keys->key_waiting(); }
+bool key_waiting() {
+    ConsoleState& c = console_state();
+    return c.lookahead.has_value() || c.keys->key_waiting();
+}
 
 void discard_typeahead() {
-    g_lookahead.reset();
-    console().keys->discard_typeahead();
+    ConsoleState& c = console_state();
+    c.lookahead.reset();
+    c.keys->discard_typeahead();
 }
-
-void reset_keys() { g_lookahead.reset(); }
 
 std::string wait_key() {
     present();
@@ -72,15 +99,22 @@ std::string poll_key() {
     }
 }
 
+std::optional<Key> any_key() { return read_source(-1); }
+
 void idle_until(std::int64_t deadline_ns) {
-    if (g_lookahead) return;
+    ConsoleState& c = console_state();
+    if (c.lookahead) return;
     int timeout_ms = -1;
     if (deadline_ns >= 0) {
-        const std::int64_t left = deadline_ns - console().clock->now_ns();
-        if (left <= 0) return;
-        timeout_ms = static_cast<int>(std::min<std::int64_t>((left + 999'999) / 1'000'000, 1'000'000));
+        timeout_ms = ms_until(deadline_ns);
+        if (timeout_ms == 0) return;
     }
-    g_lookahead = console().keys->read_key(timeout_ms);
+    c.lookahead = read_source(timeout_ms);
+}
+
+void idle_until_timer_due() {
+    ConsoleState& c = console_state();
+    idle_until(next_due_ns(c.timer, *c.clock));
 }
 
 } // namespace torvex

@@ -15,6 +15,8 @@ std::string poll_key();
 // Blocks until a key is waiting, or until the monotonic time deadline_ns (negative: none) passes,
 // so that polling loops do not burn the processor.
 void idle_until(std::int64_t deadline_ns);
+// The same until the timed event next has work (or a key comes).
+void idle_until_timer_due();
 
 // The raw next key (timeout_ms negative: wait). Ends the program when the key source is gone.
 std::optional<Key> next_key(int timeout_ms);
@@ -22,6 +24,7 @@ std::optional<Key> next_key(int timeout_ms);
 std::optional<Key> peek_key();
 bool key_waiting();
 void discard_typeahead();
-void reset_keys(); // a fresh console forgets the look-ahead
+// Any key at all, the interrupt key included, straight from the source (the closing prompt).
+std::optional<Key> any_key();
 
 } // namespace torvex

@@ -96,4 +96,50 @@ void append_utf8_char(std::string& out, char32_t u) {
     }
 }
 
+std::size_t utf8_sequence_length(std::uint8_t lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+std::optional<char32_t> decode_utf8(std::string_view s, std::size_t& i) {
+    static constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    static constexpr std::uint8_t kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    if (i >= s.size()) return std::nullopt;
+    const auto lead = static_cast<std::uint8_t>(s[i]);
+    const std::size_t length = utf8_sequence_length(lead);
+    if (length == 0 || s.size() - i < length) return std::nullopt;
+    char32_t u = lead & kLeadBits[length];
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto cont = static_cast<std::uint8_t>(s[i + k]);
+        if ((cont >> 6) != 0x2) return std::nullopt;
+        u = (u << 6) | (cont & 0x3Fu);
+    }
+    if (length > 1 && u < kShortest[length]) return std::nullopt;
+    if (u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return std::nullopt;
+    i += length;
+    return u;
+}
+
+std::string cp437_to_utf8(std::string_view cp437) {
+    std::string out;
+    out.reserve(cp437.size());
+    for (char ch : cp437) append_utf8(out, static_cast<std::uint8_t>(ch));
+    return out;
+}
+
+std::optional<std::string> utf8_to_cp437(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto u = decode_utf8(utf8, i);
+        const auto code = u ? unicode_to_cp437(*u) : std::nullopt;
+        if (!code) return std::nullopt;
+        out.push_back(static_cast<char>(*code));
+    }
+    return out;
+}
+
 } // namespace torvex

@@ -15,7 +15,8 @@ class KeySource {
 public:
     virtual ~KeySource() = default;
     // Waits up to timeout_ms (negative: without limit) for the next key. nullopt on time-out.
-    // A source that is gone gives Key::end() from then on, at once.
+    // A source that is gone gives Key::end() from then on, at once. A resize or a continue after a
+    // stop comes back as Key::screen_changed, before any key typed after it.
     virtual std::optional<Key> read_key(int timeout_ms) = 0;
     // True when a key can be read at once (for the typed-ahead batch of the entry line).
     virtual bool key_waiting() = 0;
@@ -37,6 +38,9 @@ public:
     virtual void stream_char(std::uint8_t cp437) = 0;
     virtual void stream_line_end() = 0;
     virtual void bell() = 0;
+    // The terminal was resized, or (resumed) given back during a stop and taken again: the next
+    // present asks the size again and draws everything. A stream ignores it.
+    virtual void screen_changed(bool resumed) = 0;
     // Gives the terminal back as it was at start; safe to call twice.
     virtual void restore() = 0;
     virtual bool is_stream() const = 0;

@@ -11,6 +11,8 @@ struct Key {
         Break,   // Ctrl+Break
         Ignored, // a key that gives no character and has no PC code here: always discarded
         End,     // the key source is gone (end of redirected input, or the terminal hung up)
+        ScreenChanged, // not a key: the terminal was resized (code 0) or given back and taken again
+                       // after a stop (code 1); the console answers by drawing again in full
     };
     Kind kind = Kind::Ignored;
     std::uint8_t code = 0;
@@ -20,6 +22,7 @@ struct Key {
     static constexpr Key brk() { return {Kind::Break, 0}; }
     static constexpr Key ignored() { return {Kind::Ignored, 0}; }
     static constexpr Key end(std::uint8_t hangup = 0) { return {Kind::End, hangup}; }
+    static constexpr Key screen_changed(bool resumed) { return {Kind::ScreenChanged, resumed ? std::uint8_t{1} : std::uint8_t{0}}; }
     friend constexpr bool operator==(const Key&, const Key&) = default;
 };
 

@@ -215,19 +215,11 @@ void KeyDecoder::in_text(std::uint8_t byte, std::vector<Key>& out) {
 }
 
 void KeyDecoder::begin_utf8(std::uint8_t lead, std::vector<Key>& out) {
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        utf8_len_ = 2;
-        utf8_code_ = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        utf8_len_ = 3;
-        utf8_code_ = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        utf8_len_ = 4;
-        utf8_code_ = lead & 0x07u;
-    } else {
-        return finish(Key::ignored(), out); // a stray continuation byte or no UTF-8 at all
-    }
-    left_ = static_cast<std::uint8_t>(utf8_len_ - 1);
+    const std::size_t length = utf8_sequence_length(lead);
+    if (length < 2) return finish(Key::ignored(), out); // a stray continuation byte or no UTF-8 at all
+    utf8_len_ = static_cast<std::uint8_t>(length);
+    utf8_bytes_[0] = static_cast<char>(lead);
+    utf8_have_ = 1;
     state_ = State::Utf8;
 }
 
@@ -237,12 +229,11 @@ void KeyDecoder::in_utf8(std::uint8_t byte, std::vector<Key>& out) {
         finish(Key::ignored(), out);
         return start(byte, out);
     }
-    utf8_code_ = (utf8_code_ << 6) | (byte & 0x3Fu);
-    if (--left_ != 0) return;
-    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const char32_t u = utf8_code_;
-    const bool valid = u >= kShortest[utf8_len_] && u <= 0x10FFFF && (u < 0xD800 || u > 0xDFFF);
-    finish(valid && !alt_ ? typed_character(u) : Key::ignored(), out);
+    utf8_bytes_[utf8_have_++] = static_cast<char>(byte);
+    if (utf8_have_ < utf8_len_) return;
+    std::size_t at = 0;
+    const std::optional<char32_t> u = decode_utf8({utf8_bytes_.data(), utf8_len_}, at);
+    finish(u && !alt_ ? typed_character(*u) : Key::ignored(), out);
 }
 
 void KeyDecoder::keep(std::uint8_t byte) {

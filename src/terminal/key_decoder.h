@@ -59,9 +59,10 @@ private:
     bool alt_ = false;           // the sequence came after ESC ESC
     bool intermediates_ = false; // a CSI intermediate byte came: only a final byte may follow
     bool awaiting_row_ = false;  // a final byte came, but a longer table row begins with the bytes
-    std::uint8_t left_ = 0;      // bytes still to come of a UTF-8 character or a mouse report
-    std::uint8_t utf8_len_ = 0;
-    char32_t utf8_code_ = 0;
+    std::uint8_t left_ = 0;      // bytes still to come of a mouse report
+    std::uint8_t utf8_len_ = 0;  // the length of the character being read
+    std::uint8_t utf8_have_ = 0; // its bytes read so far
+    std::array<char, 4> utf8_bytes_{};
     std::int64_t last_ms_ = 0; // when the last byte of the pending sequence came
 };
 

@@ -23,6 +23,7 @@ public:
     void stream_char(std::uint8_t cp437) override;
     void stream_line_end() override;
     void bell() override;
+    void screen_changed(bool) override {}
     void restore() override { flush(); }
     bool is_stream() const override { return true; }
 

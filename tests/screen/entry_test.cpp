@@ -168,9 +168,9 @@ TEST(Entry, LabelLineOnRow25StaysThroughClearScreen) {
         set_screen_mode(9);
         input_number(kPrompt);
         clear_screen();
-        row_after_clear = row_text(console().frame, 25);
+        row_after_clear = row_text(current_frame(), 25);
         input_number(kPrompt);
-        row_after_second = row_text(console().frame, 25);
+        row_after_second = row_text(current_frame(), 25);
     });
     EXPECT_EQ(row_after_clear, "1       2       3       4       5       6       7       8       9       10");
     EXPECT_EQ(row_after_second, "");

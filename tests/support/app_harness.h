@@ -42,7 +42,6 @@ public:
     // Runs fn on a fresh console; returns the exit status (-1: fn returned without ending).
     int run(const std::function<void()>& fn) {
         attach_console(keys, display, clock);
-        reset_keys();
         try {
             fn();
         } catch (const EndOfProgram& end) {

@@ -32,12 +32,6 @@ void ScriptKeys::discard_typeahead() {
     while (!script_.empty() && script_.front().at_ns <= clock_.now_ns()) script_.pop_front();
 }
 
-std::string cp437_to_utf8(std::string_view cp437) {
-    std::string s;
-    for (char ch : cp437) append_utf8(s, static_cast<std::uint8_t>(ch));
-    return s;
-}
-
 std::string row_text(const Frame& f, int row) {
     std::string s;
     for (int col = 1; col <= kColumns; ++col) append_utf8(s, f.at(row, col).ch);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "terminal/cp437.h"
 #include "terminal/interfaces.h"
 
 namespace torvex {
@@ -35,6 +36,7 @@ public:
         ++bells_;
         if (stream_) text_ += '\a';
     }
+    void screen_changed(bool) override {}
     void restore() override { ++restores_; }
     bool is_stream() const override { return stream_; }
 
@@ -86,6 +88,5 @@ private:
 
 // The rows of a frame as text: code page 437 bytes mapped to UTF-8.
 std::string row_text(const Frame& f, int row);
-std::string cp437_to_utf8(std::string_view cp437);
 
 } // namespace torvex

@@ -15,9 +15,10 @@ Frame on_console(const std::function<void()>& fn, Harness* out = nullptr) {
     h.run([&] {
         set_screen_mode(9);
         fn();
-        f = console().frame;
-        f.cursor_row = console().row;
-        f.cursor_col = console().col;
+        f = current_frame();
+        // The column as the console keeps it: 81 when the row is full.
+        f.cursor_row = cursor_pos().row;
+        f.cursor_col = cursor_pos().col;
     });
     return f;
 }
@@ -36,11 +37,12 @@ TEST(Screen, ModeSwitchClearsAndSetsDefaultsSameModeDoesNothing) {
         set_colors(11, 17);
         print_text("abc", false);
         set_screen_mode(0);
+        put_char('x');
     });
-    EXPECT_EQ(row_text(g, 1), "");
+    EXPECT_EQ(row_text(g, 1), "x");
     EXPECT_EQ(g.mode, 0);
-    EXPECT_EQ(console().fg, 7);
-    EXPECT_EQ(g.cursor_col, 1);
+    EXPECT_EQ(g.at(1, 1).fg, 7);
+    EXPECT_EQ(g.cursor_col, 2);
 }
 
 TEST(Screen, SlotZeroRecoloursTextPrintedBefore) {

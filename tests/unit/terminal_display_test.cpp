@@ -38,14 +38,16 @@ public:
         return bytes;
     }
     std::string present(const Frame& f) {
+        last_ = f;
         display_.present(f);
         return take();
     }
+    // As the console answers a resize: the display told, then the same frame presented again.
     void resize(TermSize size) {
         size_ = size;
         vt_.resize(size.rows, size.cols);
-        display_.refresh(false);
-        take();
+        display_.screen_changed(false);
+        present(last_);
     }
     TerminalDisplay& display() { return display_; }
     const std::string& start_bytes() const { return start_bytes_; }
@@ -58,6 +60,7 @@ private:
     off_t read_ = 0;
     TerminalDisplay display_;
     std::string start_bytes_;
+    Frame last_{};
 };
 
 void put(Frame& f, int row, int col, std::string_view cp437, std::uint8_t fg) {

@@ -45,6 +45,7 @@ std::string text_of(const std::optional<Key>& k) {
     case Key::Kind::Break: return "break";
     case Key::Kind::Ignored: return "ignored";
     case Key::Kind::End: return "end";
+    case Key::Kind::ScreenChanged: return "screen changed";
     }
     return "?";
 }

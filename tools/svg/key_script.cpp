@@ -58,31 +58,6 @@ int hex_digit(char ch) {
     return -1;
 }
 
-// Decodes one UTF-8 character at s[i], advancing i; nullopt for a malformed sequence.
-std::optional<char32_t> next_utf8(std::string_view s, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    char32_t u = lead;
-    if (lead >= 0x80) {
-        if ((lead >> 5) == 6)
-            extra = 1, u = lead & 0x1Fu;
-        else if ((lead >> 4) == 14)
-            extra = 2, u = lead & 0x0Fu;
-        else if ((lead >> 3) == 30)
-            extra = 3, u = lead & 0x07u;
-        else
-            return std::nullopt;
-    }
-    if (s.size() - i <= extra) return std::nullopt;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto cont = static_cast<unsigned char>(s[i + k]);
-        if ((cont >> 6) != 2) return std::nullopt;
-        u = (u << 6) | (cont & 0x3Fu);
-    }
-    i += extra + 1;
-    return u;
-}
-
 // Reads the escape that starts at s[i] (the backslash), advancing i past it.
 std::optional<Key> escape(std::string_view s, std::size_t& i, std::string& error) {
     if (i + 1 >= s.size()) {
@@ -135,7 +110,7 @@ std::optional<std::vector<Key>> parse_key_script(std::string_view s, std::string
             keys.push_back(*k);
             continue;
         }
-        const std::optional<char32_t> u = next_utf8(s, i);
+        const std::optional<char32_t> u = decode_utf8(s, i);
         const std::optional<std::uint8_t> code = u ? unicode_to_cp437(*u) : std::nullopt;
         if (!code) {
             error = "a character of the script has no key that types it";

@@ -1,7 +1,6 @@
 #include "terminal/posix/fd_write.h"
 
 #include <cerrno>
-#include <chrono>
 #include <poll.h>
 #include <unistd.h>
 
@@ -21,12 +20,6 @@ void write_all(int fd, std::string_view bytes) {
             return;
         }
     }
-}
-
-std::int64_t monotonic_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 } // namespace torvex

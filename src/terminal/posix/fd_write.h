@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers over file descriptors shared by the terminal and stream devices.
+// Writing to a file descriptor, shared by the terminal and stream devices.
 #include <cstdint>
 #include <string_view>
 
@@ -8,8 +8,5 @@ namespace torvex {
 // Writes all of bytes to fd, going on after interruptions, short writes and a full non-blocking
 // pipe. Gives up on any other error: a terminal that hung up or a closed pipe cannot be told.
 void write_all(int fd, std::string_view bytes);
-
-// Milliseconds of the monotonic clock.
-std::int64_t monotonic_ms();
 
 } // namespace torvex

@@ -10,4 +10,7 @@ public:
     void sleep_ms(int ms) override;
 };
 
+// Milliseconds of the same clock, for the key decoder's timing.
+std::int64_t monotonic_ms();
+
 } // namespace torvex

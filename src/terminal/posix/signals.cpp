@@ -16,7 +16,6 @@ volatile std::sig_atomic_t g_break = 0;
 volatile std::sig_atomic_t g_resize = 0;
 volatile std::sig_atomic_t g_resume = 0;
 int g_pipe[2] = {-1, -1};
-std::function<void(bool)> g_refresh;
 
 void wake() {
     const int saved = errno;
@@ -139,16 +138,14 @@ bool take_break() {
     return true;
 }
 
-void set_screen_refresh(std::function<void(bool resumed)> refresh) { g_refresh = std::move(refresh); }
-
-void service_signals() {
+std::optional<Key> take_screen_change() {
     const bool resumed = g_resume != 0;
     const bool resized = g_resize != 0;
-    if (!resumed && !resized) return;
+    if (!resumed && !resized) return std::nullopt;
     g_resume = 0;
     g_resize = 0;
     if (resumed) reapply_modes();
-    if (g_refresh) g_refresh(resumed);
+    return Key::screen_changed(resumed);
 }
 
 short wait_for_input(int fd, int wait_ms) {
@@ -156,10 +153,7 @@ short wait_for_input(int fd, int wait_ms) {
     const nfds_t count = wake_fd() >= 0 ? 2 : 1;
     const int n = ::poll(fds, count, wait_ms);
     if (n <= 0) return 0;
-    if (count == 2 && (fds[1].revents & POLLIN)) {
-        drain_wake();
-        service_signals();
-    }
+    if (count == 2 && (fds[1].revents & POLLIN)) drain_wake();
     return fds[0].revents;
 }
 

@@ -2,7 +2,9 @@
 // The signals the program handles. Handlers only set a flag and write a byte to the self-pipe (keeping
 // errno), or give the terminal back; everything else happens at a safe point in the program's thread:
 // a key wait that the pipe woke, or a frame about to be drawn.
-#include <functional>
+#include <optional>
+
+#include "terminal/key.h"
 
 namespace torvex {
 
@@ -21,14 +23,12 @@ void drain_wake();
 bool break_pending();
 bool take_break();
 
-// What the terminal display does at a safe point after a resize (resumed false) or after the program
-// was stopped and continued (resumed true). Empty: nothing.
-void set_screen_refresh(std::function<void(bool resumed)> refresh);
-// Acts on a pending resize or continue: the modes again, then the screen refresh.
-void service_signals();
+// A resize or a continue after a stop not yet delivered, as the key sources hand it on:
+// Key::screen_changed(resumed). After a continue the program's terminal modes are taken again here.
+std::optional<Key> take_screen_change();
 
-// Waits up to wait_ms (negative: without limit) for fd or the self-pipe; a signal that woke it is
-// serviced here. Gives fd's poll events (0: nothing on fd).
+// Waits up to wait_ms (negative: without limit) for fd or the self-pipe (a signal). Gives fd's poll
+// events (0: nothing on fd, or woken by a signal).
 short wait_for_input(int fd, int wait_ms);
 
 } // namespace torvex

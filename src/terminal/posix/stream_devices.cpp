@@ -15,6 +15,7 @@ std::optional<Key> StreamKeys::read_key(int) {
             const std::uint8_t b = buf_[pos_++];
             return b == 0 ? Key::scan(scan::ctrl_2) : Key::ch(b);
         }
+        if (auto change = take_screen_change()) return change;
         if (take_break()) return Key::brk();
         if (ended_) return Key::end(0);
         fill(-1);

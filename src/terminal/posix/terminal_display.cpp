@@ -4,7 +4,6 @@
 
 #include "terminal/full_screen.h"
 #include "terminal/posix/fd_write.h"
-#include "terminal/posix/signals.h"
 #include "terminal/posix/tty_state.h"
 
 namespace torvex {
@@ -19,15 +18,11 @@ TermSize query_terminal_size(int fd) {
 TerminalDisplay::TerminalDisplay(int fd, SizeQuery size, ColourDepth depth)
     : fd_(fd), size_query_(std::move(size)), renderer_(depth), size_(size_query_()) {}
 
-TerminalDisplay::~TerminalDisplay() {
-    restore();
-    if (started_) set_screen_refresh({});
-}
+TerminalDisplay::~TerminalDisplay() { restore(); }
 
 void TerminalDisplay::start() {
     if (started_ || left_) return;
     started_ = true;
-    set_screen_refresh([this](bool resumed) { refresh(resumed); });
     arm_screen_restore(fd_);
     write_all(fd_, kEnterFullScreen);
     renderer_.invalidate();
@@ -36,16 +31,6 @@ void TerminalDisplay::start() {
 void TerminalDisplay::present(const Frame& frame) {
     if (left_) return;
     start();
-    // A resize or continue pending since the last wait is taken care of here, before drawing.
-    in_present_ = true;
-    service_signals();
-    in_present_ = false;
-    last_ = frame;
-    have_last_ = true;
-    draw(frame);
-}
-
-void TerminalDisplay::draw(const Frame& frame) {
     out_.clear();
     if (enter_again_) out_ += kEnterFullScreen;
     enter_again_ = false;
@@ -63,7 +48,7 @@ void TerminalDisplay::restore() {
     give_back_terminal();
 }
 
-void TerminalDisplay::refresh(bool resumed) {
+void TerminalDisplay::screen_changed(bool resumed) {
     if (!started_ || left_) return;
     size_ = size_query_();
     renderer_.invalidate();
@@ -72,7 +57,6 @@ void TerminalDisplay::refresh(bool resumed) {
         arm_screen_restore(fd_);
         enter_again_ = true;
     }
-    if (have_last_ && !in_present_) draw(last_);
 }
 
 } // namespace torvex

@@ -1,6 +1,6 @@
 #pragma once
 // The display on a terminal: the alternate screen, drawn from the frames by difference, one write a
-// frame; resizes and continues after a stop are followed with a full redraw at a safe point.
+// frame; after a resize or a continue after a stop the next frame is drawn in full.
 #include <functional>
 #include <string>
 
@@ -28,26 +28,18 @@ public:
     void stream_char(std::uint8_t) override {}
     void stream_line_end() override {}
     void bell() override;
+    void screen_changed(bool resumed) override;
     void restore() override;
     bool is_stream() const override { return false; }
 
-    // The size may have changed, or (resumed) the terminal was given back while the program was
-    // stopped: the size asked again and the last frame drawn again in full.
-    void refresh(bool resumed);
-
 private:
-    void draw(const Frame& frame);
-
     int fd_;
     SizeQuery size_query_;
     ScreenRenderer renderer_;
     TermSize size_;
     std::string out_;
-    Frame last_{};
-    bool have_last_ = false;
     bool started_ = false;
     bool left_ = false;
-    bool in_present_ = false;
     bool enter_again_ = false;
 };
 

@@ -6,7 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "terminal/posix/fd_write.h"
+#include "terminal/posix/posix_clock.h"
 #include "terminal/posix/signals.h"
 #include "terminal/posix/tty_state.h"
 
@@ -26,6 +26,7 @@ std::optional<Key> TerminalKeys::next_ready() {
         ready_.pop_front();
         return k;
     }
+    if (auto change = take_screen_change()) return change;
     if (take_break()) return Key::brk();
     if (gone_) return Key::end(kHangup);
     return std::nullopt;

@@ -20,12 +20,6 @@ ConsoleDisplay::~ConsoleDisplay() { restore(); }
 
 void ConsoleDisplay::present(const Frame& frame) {
     if (left_) return;
-    last_ = frame;
-    have_last_ = true;
-    draw(frame);
-}
-
-void ConsoleDisplay::draw(const Frame& frame) {
     if (way_ == OutputWay::Cells) {
         cells_.draw(frame);
         return;
@@ -45,12 +39,11 @@ void ConsoleDisplay::restore() {
     give_back_console();
 }
 
-void ConsoleDisplay::refresh() {
+void ConsoleDisplay::screen_changed(bool) {
     if (left_) return;
     size_ = query_console_size(out_);
     renderer_.invalidate();
     cells_.invalidate();
-    if (have_last_) draw(last_);
 }
 
 } // namespace torvex

@@ -1,7 +1,7 @@
 #pragma once
 // The display on a console: the frames drawn by difference, as terminal sequences in one write a frame
-// where the console processes them, else as cells; a change of the window's size is followed with a
-// full redraw.
+// where the console processes them, else as cells; after a change of the window's size the next frame
+// is drawn in full.
 #include <string>
 
 #include "terminal/interfaces.h"
@@ -27,23 +27,18 @@ public:
     void stream_char(std::uint8_t) override {}
     void stream_line_end() override {}
     void bell() override;
+    // The size asked again; the console has no stop to come back from.
+    void screen_changed(bool resumed) override;
     void restore() override;
     bool is_stream() const override { return false; }
 
-    // The window's size may have changed: the size asked again and the last frame drawn in full.
-    void refresh();
-
 private:
-    void draw(const Frame& frame);
-
     HANDLE out_;
     OutputWay way_;
     ScreenRenderer renderer_;
     ConsoleCells cells_;
     TermSize size_;
     std::string bytes_;
-    Frame last_{};
-    bool have_last_ = false;
     bool left_ = false;
 };
 

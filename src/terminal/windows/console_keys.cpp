@@ -15,10 +15,7 @@ constexpr std::uint8_t kHangup = 1;
 std::int64_t now_ms() { return static_cast<std::int64_t>(GetTickCount64()); }
 } // namespace
 
-ConsoleKeys::ConsoleKeys(HANDLE in, std::function<void()> on_resize)
-    : in_(in), on_resize_(std::move(on_resize)) {
-    take_over_input(in);
-}
+ConsoleKeys::ConsoleKeys(HANDLE in) : in_(in) { take_over_input(in); }
 
 ConsoleKeys::~ConsoleKeys() { give_back_console(); }
 
@@ -79,7 +76,6 @@ void ConsoleKeys::read_records() {
         gone_ = true;
         return;
     }
-    bool resized = false;
     for (DWORD i = 0; i < n; ++i) {
         const INPUT_RECORD& r = records[i];
         if (r.EventType == KEY_EVENT) {
@@ -89,10 +85,9 @@ void ConsoleKeys::read_records() {
                 for (WORD j = 0; j < repeat; ++j) ready_.push_back(*key);
             }
         } else if (r.EventType == WINDOW_BUFFER_SIZE_EVENT) {
-            resized = true;
+            ready_.push_back(Key::screen_changed(false));
         }
     }
-    if (resized && on_resize_) on_resize_();
 }
 
 } // namespace torvex

@@ -1,8 +1,8 @@
 #pragma once
 // Keys from the console keyboard: its input records mapped to keys, a wait on the input handle that
-// the control handler can wake. A console that goes away ends the keys for good.
+// the control handler can wake, a change of the window's size given as Key::screen_changed. A console
+// that goes away ends the keys for good.
 #include <deque>
-#include <functional>
 #include <optional>
 
 #include "terminal/interfaces.h"
@@ -13,8 +13,7 @@ namespace torvex {
 class ConsoleKeys final : public KeySource {
 public:
     // Takes over the input mode of the console input in; it is given back by the restore routine.
-    // on_resize runs in the program's thread when the window's size has changed.
-    ConsoleKeys(HANDLE in, std::function<void()> on_resize);
+    explicit ConsoleKeys(HANDLE in);
     ~ConsoleKeys() override;
     ConsoleKeys(const ConsoleKeys&) = delete;
     ConsoleKeys& operator=(const ConsoleKeys&) = delete;
@@ -31,7 +30,6 @@ private:
     void read_records();
 
     HANDLE in_;
-    std::function<void()> on_resize_;
     std::deque<Key> ready_;
     bool gone_ = false;
 };

@@ -16,19 +16,14 @@ Devices open_devices() {
     const bool keys_on_console = GetConsoleMode(in, &mode) != 0;
     const OutputWay way = take_over_output(out);
     Devices d;
-    ConsoleDisplay* console_display = nullptr;
     if (way != OutputWay::None) {
         // Every console that processes the sequences shows 24-bit colour.
-        auto display = std::make_unique<ConsoleDisplay>(out, way, ColourDepth::TrueColour);
-        console_display = display.get();
-        d.display = std::move(display);
+        d.display = std::make_unique<ConsoleDisplay>(out, way, ColourDepth::TrueColour);
     } else {
         d.display = std::make_unique<StreamDisplay>(out);
     }
     if (keys_on_console) {
-        d.keys = std::make_unique<ConsoleKeys>(in, [console_display] {
-            if (console_display) console_display->refresh();
-        });
+        d.keys = std::make_unique<ConsoleKeys>(in);
     } else {
         d.keys = std::make_unique<StreamKeys>(in);
     }

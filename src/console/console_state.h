@@ -1,0 +1,35 @@
+#pragma once
+// The console's one state record. Private to the console's own files: everything above the console
+// goes through the functions of console.h, wait_key.h, number_input.h, timed_event.h and
+// program_end.h.
+#include <optional>
+
+#include "console/timed_event.h"
+#include "terminal/frame.h"
+#include "terminal/key.h"
+
+namespace torvex {
+
+class KeySource;
+class Display;
+class Clock;
+
+struct ConsoleState {
+    Frame frame;           // mode, colour slots, cells, cursor as shown
+    int row = 1;           // 1..25
+    int col = 1;           // 1..81; 81: the row is full
+    int fg = 7;            // mode 9: 0..15; mode 0: 0..31
+    int bg = 0;            // mode 9: the value in slot 0; mode 0: 0..15
+    int stream_col = 1;    // the column of the output stream when output is redirected
+    bool key_labels = false; // the function-key label line on row 25
+    bool ending = false;   // one way out is being taken; a second is not reported
+    std::optional<Key> lookahead; // a key read while idling or peeking, not yet handed out
+    KeySource* keys = nullptr;
+    Display* display = nullptr;
+    Clock* clock = nullptr;
+    TimedEvent timer;
+};
+
+ConsoleState& console_state();
+
+} // namespace torvex

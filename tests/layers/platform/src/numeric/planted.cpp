@@ -1,0 +1,2 @@
+// Planted: a platform header in the pure numeric layer.
+#include <unistd.h>

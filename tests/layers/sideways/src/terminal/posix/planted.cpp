@@ -1,0 +1,2 @@
+// Planted: one platform reaching into another.
+#include "terminal/windows/console_keys.h"

@@ -1,0 +1,2 @@
+// Planted: the console reaching up into the application.
+#include "app/app.h"
