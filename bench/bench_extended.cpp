@@ -55,12 +55,12 @@ BENCHMARK(soft_sqrt);
 BENCHMARK(soft_to_single);
 
 #if defined(TORVEX_HAVE_HW_EXTENDED)
-namespace hw = torvex::test_ext::hw;
+namespace hw = torvex::testing::hw;
 
 template <class Op>
 void run_hw(benchmark::State& state, Op op) {
     std::vector<long double> v;
-    for (const SoftExtended& x : operands()) v.push_back(torvex::test_ext::to_hw(x));
+    for (const SoftExtended& x : operands()) v.push_back(torvex::testing::to_hw(x));
     std::size_t i = 0;
     Flags flags;
     for (auto _ : state) {

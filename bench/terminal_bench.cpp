@@ -18,7 +18,7 @@
 #include "term/pty_harness.h"
 #include "term/screen_rows.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -391,10 +391,10 @@ int run() {
 }
 
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing
 
 int main() {
     // dialog draws its box in UTF-8 as a terminal of today would have it; the calculator ignores the locale.
     ::setenv("LANG", "C.UTF-8", 1);
-    return torvex::test::run();
+    return torvex::testing::run();
 }

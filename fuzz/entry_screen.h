@@ -26,6 +26,8 @@
 TORVEX_NO_COVERAGE_BEGIN
 namespace torvex::fuzzing {
 
+using testing::row_text;
+
 // Ctrl+^ is a bell key, so the entry line never holds this code: a row that starts with it is a
 // prompt row, whatever was typed.
 inline constexpr std::uint8_t kMarker = 0x1E;

@@ -26,7 +26,7 @@
 
 namespace {
 
-using torvex::reference::ExactDecimal;
+using torvex::testing::ExactDecimal;
 
 constexpr std::size_t shown_mismatches = 10;
 constexpr std::size_t shown_sixteen_digit_cases = 20;
@@ -47,7 +47,7 @@ bool is_half_at_seventh(const ExactDecimal& exact) {
 
 // True when rounding the exact value straight to 7 digits gives other digits than the two steps.
 bool sixteen_digits_decide(const ExactDecimal& exact) {
-    using torvex::reference::round_string_half_up;
+    using torvex::testing::round_string_half_up;
     const ExactDecimal direct = round_string_half_up(exact, 7);
     const ExactDecimal two_step = round_string_half_up(round_string_half_up(exact, 16), 7);
     return direct.digits != two_step.digits || direct.exponent != two_step.exponent;
@@ -64,8 +64,8 @@ void check_pattern(std::uint32_t bits, LocalCounts& local, Totals& totals) {
     std::string expected;
     const bool finite_nonzero = (bits & 0x7F800000u) != 0x7F800000u && (bits & 0x7FFFFFFFu) != 0;
     if (finite_nonzero) {
-        const ExactDecimal exact = torvex::reference::exact_decimal(value);
-        expected = torvex::reference::finite_text((bits >> 31) != 0, exact);
+        const ExactDecimal exact = torvex::testing::exact_decimal(value);
+        expected = torvex::testing::finite_text((bits >> 31) != 0, exact);
         local.halves += is_half_at_seventh(exact) ? 1 : 0;
         if (sixteen_digits_decide(exact)) {
             ++local.sixteen;
@@ -75,7 +75,7 @@ void check_pattern(std::uint32_t bits, LocalCounts& local, Totals& totals) {
             }
         }
     } else {
-        expected = torvex::reference::format_number(value);
+        expected = torvex::testing::reference_format_number(value);
     }
     const std::string got = torvex::format_number(value);
     if (got != expected) {

@@ -20,7 +20,7 @@
 #if defined(TORVEX_HAVE_HW_EXTENDED)
 namespace {
 
-using namespace torvex::test_ext;
+using namespace torvex::testing;
 
 struct Tally {
     std::atomic<std::uint64_t> cases{0};

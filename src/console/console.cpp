@@ -165,7 +165,12 @@ Frame current_frame() {
     return f;
 }
 
-void present() { g_console.display->present(current_frame()); }
+// Every wait for a key and every bell comes through here, so a write that failed anywhere before
+// (a frame, a bell, a stream's flush) ends the program before it waits or writes again.
+void present() {
+    g_console.display->present(current_frame());
+    if (const IoFailure failure = g_console.display->write_failure()) output_failed(failure);
+}
 
 CursorPos cursor_pos() { return {g_console.row, g_console.col}; }
 

@@ -1,6 +1,10 @@
 // The fatal error report, the interrupt report and the closing steps.
 #include "console/program_end.h"
 
+#include <cstring>
+#include <string>
+
+#include "terminal/cp437.h"
 #include "terminal/interfaces.h"
 #include "console/end_of_program.h"
 #include "console/wait_key.h"
@@ -17,6 +21,10 @@ constexpr std::string_view kAddressWord = " all'indirizzo ";
 constexpr std::string_view kInterruptReport = "*Interruzione*";
 constexpr std::string_view kPromptLine = "Premere un tasto per tornare al sistema";
 constexpr int kClosingPauseMs = 300;
+// The lines left on standard error.
+constexpr std::string_view kNoteStart = "torvex: ";
+constexpr std::string_view kWriteError = "errore di scrittura: ";
+constexpr std::string_view kReadError = "errore di lettura: ";
 
 std::string_view message_for(std::uint16_t code) {
     switch (code) {
@@ -32,9 +40,24 @@ void write_plain(std::string_view text) {
     for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
 }
 
-void write_hex4(std::uint16_t v) {
+void append_hex4(std::string& out, std::uint16_t v) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (int shift = 12; shift >= 0; shift -= 4) put_char(static_cast<std::uint8_t>(kDigits[(v >> shift) & 15]));
+    for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(v >> shift) & 15];
+}
+
+// A line for standard error: the program's name, then the code page 437 text as UTF-8.
+std::string note_line(std::string_view cp437_text) {
+    return std::string(kNoteStart) + cp437_to_utf8(cp437_text);
+}
+
+std::string error_note(std::string_view what, int code) {
+    return std::string(kNoteStart) + std::string(what) + std::strerror(code);
+}
+
+// On a terminal the report leaves with the program's screen, so it is repeated where the user
+// sees it afterwards; a stream already holds it.
+std::string report_note(std::string_view report) {
+    return output_is_stream() ? std::string() : note_line(report);
 }
 
 // Only one way out is taken: a fault while the program is already ending is not reported again.
@@ -50,27 +73,28 @@ bool begin_ending() {
 
 [[noreturn]] void fatal_error(std::uint16_t code, Address where) {
     if (!begin_ending()) throw EndOfProgram{kStatusFatal};
+    std::string report(message_for(code));
+    report += kPlaceWord;
+    report += kModuleWord;
+    report += kModuleField;
+    report += kAddressWord;
+    append_hex4(report, where.segment);
+    report += ':';
+    append_hex4(report, where.offset);
     line_end();
-    write_plain(message_for(code));
-    write_plain(kPlaceWord);
-    write_plain(kModuleWord);
-    write_plain(kModuleField);
-    write_plain(kAddressWord);
-    write_hex4(where.segment);
-    put_char(':');
-    write_hex4(where.offset);
+    write_plain(report);
     line_end();
-    closing_steps(code == 0 ? 1 : code, kStatusFatal);
+    closing_steps(code == 0 ? 1 : code, kStatusFatal, report_note(report));
 }
 
 [[noreturn]] void user_break() {
     discard_typeahead();
     if (!begin_ending()) throw EndOfProgram{kStatusInterrupt};
     write_plain(kInterruptReport);
-    closing_steps(kReasonInterrupt, kStatusInterrupt);
+    closing_steps(kReasonInterrupt, kStatusInterrupt, report_note(kInterruptReport));
 }
 
-[[noreturn]] void closing_steps(int reason, int status) {
+[[noreturn]] void closing_steps(int reason, int status, std::string_view note) {
     ConsoleState& c = console_state();
     c.ending = true;
     c.timer.ending = true;
@@ -87,7 +111,28 @@ bool begin_ending() {
     c.frame.cursor_visible = false;
     present();
     c.display->restore();
+    // Giving back flushes what a stream still held: that write can fail too.
+    if (const IoFailure failure = c.display->write_failure()) output_failed(failure);
+    if (!note.empty()) c.display->leave_note(note);
     throw EndOfProgram{status};
+}
+
+[[noreturn]] void output_failed(const IoFailure& failure) {
+    ConsoleState& c = console_state();
+    c.ending = true;
+    c.timer.ending = true;
+    c.display->restore();
+    switch (failure.kind) {
+    case IoFailure::Kind::ReaderGone: throw EndOfProgram{kStatusBrokenPipe};
+    case IoFailure::Kind::HungUp: throw EndOfProgram{kStatusHangup};
+    default: break;
+    }
+    c.display->leave_note(error_note(kWriteError, failure.code));
+    throw EndOfProgram{kStatusIoError};
+}
+
+[[noreturn]] void input_failed(const IoFailure& failure) {
+    closing_steps(0, kStatusIoError, error_note(kReadError, failure.code));
 }
 
 } // namespace torvex

@@ -11,8 +11,10 @@
 namespace torvex {
 namespace {
 
-// The key source is gone: redirected input ended (a normal end) or the terminal hung up.
+// The key source is gone: redirected input ended (a normal end), the terminal hung up, or a read
+// failed.
 [[noreturn]] void source_gone(const Key& k) {
+    if (const IoFailure failure = console_state().keys->read_failure()) input_failed(failure);
     closing_steps(0, k.code == 0 ? kStatusNormal : kStatusHangup);
 }
 

@@ -3,31 +3,12 @@
 #include "numeric/extended.h"
 
 #if !defined(TORVEX_SOFT_EXTENDED)
-#include <cfenv>
 #include <cmath>
+
+#include "numeric/flag_bracket.h"
 
 namespace torvex::ext {
 namespace {
-
-// Clears the flags before an operation and collects what it raised afterwards. The volatile
-// stores keep the compiler from moving the operation outside the bracket.
-class FlagBracket {
-public:
-    explicit FlagBracket(Flags& flags) : flags_(flags) { std::feclearexcept(FE_ALL_EXCEPT); }
-    ~FlagBracket() {
-        const int raised = std::fetestexcept(FE_ALL_EXCEPT);
-        flags_.invalid |= (raised & FE_INVALID) != 0;
-        flags_.div_by_zero |= (raised & FE_DIVBYZERO) != 0;
-        flags_.overflow |= (raised & FE_OVERFLOW) != 0;
-        flags_.underflow |= (raised & FE_UNDERFLOW) != 0;
-        flags_.inexact |= (raised & FE_INEXACT) != 0;
-    }
-    FlagBracket(const FlagBracket&) = delete;
-    FlagBracket& operator=(const FlagBracket&) = delete;
-
-private:
-    Flags& flags_;
-};
 
 // The processor's own square root. A C library's sqrtl may hand back the NaN of a negative operand
 // without raising invalid (mingw's does), and that fault must be seen; on x86-64 Linux this is the

@@ -10,6 +10,20 @@
 
 namespace torvex {
 
+// Why a device can no longer be used. A device records the first failed read or write, does no more
+// input or output from then on, and the console ends the program at its next safe point.
+struct IoFailure {
+    enum class Kind : std::uint8_t {
+        None,
+        ReaderGone, // nobody reads the output any more (a broken pipe)
+        HungUp,     // the terminal went away
+        Error,      // anything else; code says what (an errno value, for its text)
+    };
+    Kind kind = Kind::None;
+    int code = 0;
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
 // A source of keys: the terminal keyboard, a byte stream, or a test script.
 class KeySource {
 public:
@@ -24,6 +38,9 @@ public:
     virtual void discard_typeahead() = 0;
     // True when the keys are the bytes of redirected standard input.
     virtual bool is_stream() const = 0;
+    // Set once the source has given Key::end() for a failed read rather than an end of input or a
+    // hang-up.
+    virtual IoFailure read_failure() const { return {}; }
 };
 
 // Where the console's output goes: a terminal drawn from the cell grid, a text stream, or a capture.
@@ -44,6 +61,10 @@ public:
     // Gives the terminal back as it was at start; safe to call twice.
     virtual void restore() = 0;
     virtual bool is_stream() const = 0;
+    // The first write that failed; nothing more is written once one has.
+    virtual IoFailure write_failure() const { return {}; }
+    // One line for the user where it outlives the display (standard error), once it is given back.
+    virtual void leave_note(std::string_view /*utf8_line*/) {}
 };
 
 // Monotonic time and sleeping; tests use a fake that advances only when asked.

@@ -23,7 +23,8 @@ void TextStreamDisplay::bell() { out_ += '\a'; }
 
 void TextStreamDisplay::flush() {
     if (out_.empty()) return;
-    write_(out_);
+    // After a failed write nothing more is written; the console ends the program at its next step.
+    if (!failure_) failure_ = write_(out_);
     out_.clear();
 }
 

@@ -7,7 +7,7 @@
 
 #include "support/extended_pair.h"
 
-namespace torvex::test_ext {
+namespace torvex::testing {
 
 class OperandSource {
 public:
@@ -247,4 +247,4 @@ private:
     std::mt19937_64 rng_;
 };
 
-} // namespace torvex::test_ext
+} // namespace torvex::testing

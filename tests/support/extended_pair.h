@@ -13,11 +13,12 @@
 
 #if defined(__x86_64__)
 #define TORVEX_HAVE_HW_EXTENDED 1
-#include <cfenv>
 #include <cmath>
+
+#include "numeric/flag_bracket.h"
 #endif
 
-namespace torvex::test_ext {
+namespace torvex::testing {
 
 enum class Op { from_single, from_double, from_int, from_uint, add, sub, mul, div, sqrt, to_double, to_single };
 inline constexpr Op kAllOps[] = {Op::from_single, Op::from_double, Op::from_int, Op::from_uint,
@@ -116,37 +117,26 @@ namespace hw {
 using ext::add, ext::sub, ext::mul, ext::div, ext::sqrt, ext::to_double, ext::to_single;
 using ext::from_single, ext::from_double, ext::from_int, ext::from_uint;
 #else
-// The program computes in software here, so the hardware side is a copy of the hardware
-// operations: flags cleared before, collected after, with volatile operands so that nothing moves
-// out of the bracket.
-inline void collect(ext::Flags& flags) {
-    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
-    flags.invalid |= (raised & FE_INVALID) != 0;
-    flags.div_by_zero |= (raised & FE_DIVBYZERO) != 0;
-    flags.overflow |= (raised & FE_OVERFLOW) != 0;
-    flags.underflow |= (raised & FE_UNDERFLOW) != 0;
-    flags.inexact |= (raised & FE_INEXACT) != 0;
-}
-#define TORVEX_HW_BINARY(name, expr)                                                   \
+// The program computes in software here, so the hardware side is built here: each operation in the
+// program's own flag bracket, with volatile operands and result so that nothing moves out of it.
+#define TORVEX_HW_BINARY(name, expr)                                                        \
     [[gnu::noinline]] inline long double name(long double a, long double b, ext::Flags& f) { \
-        volatile long double va = a, vb = b;                                           \
-        std::feclearexcept(FE_ALL_EXCEPT);                                             \
-        volatile long double r = expr;                                                 \
-        collect(f);                                                                    \
-        return r;                                                                      \
+        volatile long double va = a, vb = b;                                                \
+        ext::FlagBracket bracket(f);                                                        \
+        volatile long double r = expr;                                                      \
+        return r;                                                                           \
     }
 TORVEX_HW_BINARY(add, va + vb)
 TORVEX_HW_BINARY(sub, va - vb)
 TORVEX_HW_BINARY(mul, va * vb)
 TORVEX_HW_BINARY(div, va / vb)
 #undef TORVEX_HW_BINARY
-#define TORVEX_HW_UNARY(type, name, expr)                                 \
-    [[gnu::noinline]] inline type name(long double a, ext::Flags& f) {    \
-        volatile long double va = a;                                      \
-        std::feclearexcept(FE_ALL_EXCEPT);                                \
-        volatile type r = expr;                                           \
-        collect(f);                                                       \
-        return r;                                                         \
+#define TORVEX_HW_UNARY(type, name, expr)                              \
+    [[gnu::noinline]] inline type name(long double a, ext::Flags& f) { \
+        volatile long double va = a;                                   \
+        ext::FlagBracket bracket(f);                                   \
+        volatile type r = expr;                                        \
+        return r;                                                      \
     }
 TORVEX_HW_UNARY(long double, sqrt, std::sqrt(va))
 TORVEX_HW_UNARY(double, to_double, static_cast<double>(va))
@@ -203,4 +193,4 @@ inline std::string describe(Op op, const Case& c, const Outcome& hw_result, cons
 
 #endif // TORVEX_HAVE_HW_EXTENDED
 
-} // namespace torvex::test_ext
+} // namespace torvex::testing

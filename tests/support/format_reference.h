@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace torvex::reference {
+namespace torvex::testing {
 
 // The whole decimal expansion of |value| (finite, not zero): its significant digits, first one not 0,
 // and the exponent E with magnitude = 0.(digits) x 10^E.
@@ -84,7 +84,7 @@ inline std::string finite_text(bool negative, const ExactDecimal& exact) {
     return (negative ? "-" : " ") + layout(seven.digits, seven.exponent) + " ";
 }
 
-inline std::string format_number(float value) {
+inline std::string reference_format_number(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const bool negative = (bits & 0x80000000u) != 0;
     const std::string sign_cell = negative ? "-" : " ";
@@ -100,4 +100,4 @@ inline std::string format_number(float value) {
     return finite_text(negative, exact_decimal(value));
 }
 
-} // namespace torvex::reference
+} // namespace torvex::testing

@@ -2,7 +2,7 @@
 
 #include "terminal/cp437.h"
 
-namespace torvex {
+namespace torvex::testing {
 
 void CaptureDisplay::stream_char(std::uint8_t cp437) { append_utf8(text_, cp437); }
 
@@ -39,4 +39,4 @@ std::string row_text(const Frame& f, int row) {
     return s;
 }
 
-} // namespace torvex
+} // namespace torvex::testing

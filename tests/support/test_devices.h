@@ -10,7 +10,7 @@
 #include "terminal/cp437.h"
 #include "terminal/interfaces.h"
 
-namespace torvex {
+namespace torvex::testing {
 
 class FakeClock : public Clock {
 public:
@@ -89,4 +89,4 @@ private:
 // The rows of a frame as text: code page 437 bytes mapped to UTF-8.
 std::string row_text(const Frame& f, int row);
 
-} // namespace torvex
+} // namespace torvex::testing

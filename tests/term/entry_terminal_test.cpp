@@ -7,7 +7,7 @@
 
 #include "term/term_support.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 // The entry line starts right after the prompt and its "? ".
@@ -125,7 +125,9 @@ TEST(TerminalEntry, InterruptKeyEndsAfterOneKey) {
     EXPECT_FALSE(p.wait_exit(200)) << "it waits for a key";
     p.send("k");
     EXPECT_EQ(p.wait_exit(), 130);
-    expect_given_back(p);
+    // The screen that showed the report is gone: its line stays on the user's own screen.
+    expect_given_back(p, "torvex: *Interruzione*\r\n");
+    EXPECT_TRUE(shows_text(p.screen(), "torvex: *Interruzione*"));
 }
 
 TEST(TerminalEntry, FatalReportEndsAfterOneKey) {
@@ -149,8 +151,22 @@ TEST(TerminalEntry, FatalReportEndsAfterOneKey) {
     EXPECT_FALSE(p.wait_exit(200)) << "it waits for a key";
     p.send("\r");
     EXPECT_EQ(p.wait_exit(), 1);
-    expect_given_back(p);
+    const std::string note = "torvex: " + want[3];
+    expect_given_back(p, note + "\r\n");
+    EXPECT_TRUE(shows_text(p.screen(), note));
+}
+
+// With the keys from a pipe there is no closing prompt: the report, the terminal given back, and
+// the report line again on standard error.
+TEST(TerminalEntry, FatalReportWithKeysFromAPipe) {
+    PtyProgram p({.keys_from_pipe = true});
+    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    p.send_input("aa0\n100\n");
+    EXPECT_EQ(p.wait_exit(), 1);
+    const std::string note = "torvex: Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028";
+    expect_given_back(p, note + "\r\n");
+    EXPECT_TRUE(shows_text(p.screen(), note));
 }
 
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -12,7 +12,7 @@
 
 #include "term/term_support.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -160,6 +160,24 @@ INSTANTIATE_TEST_SUITE_P(Waits, HangUp,
                                     (std::get<1>(info.param) ? "_nohup" : "_sighup");
                          });
 
+// The terminal closed under a program whose keys come from a pipe (SIGHUP ignored, as for a
+// terminal that is not the controlling one): the next frame fails with EIO and the program ends as
+// for a hang-up, without spinning on the dead terminal.
+TEST(TerminalFaults, ScreenGoneWhileKeysComeFromAPipe) {
+    PtyProgram p({.sighup_ignored = true, .keys_from_pipe = true});
+    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    p.hang_up();
+    const auto closed = SteadyClock::now();
+    p.send_input("cxcxcxcx");
+    EXPECT_EQ(p.wait_exit(3000), 129);
+    const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - closed).count();
+    ASSERT_TRUE(p.cpu_seconds());
+    EXPECT_LT(*p.cpu_seconds(), 0.2) << "processor time of the whole run";
+    std::printf("[ figures  ] screen gone, keys from a pipe: gone %.1f ms after the keys, %.3f s of processor "
+                "time in all\n",
+                ms, *p.cpu_seconds());
+}
+
 // The entry line as the terminal shows it from row on: what follows the prompt, without trailing blanks.
 std::string entry_text(const VtScreen& s, int row) {
     std::string all;
@@ -223,4 +241,4 @@ TEST(TerminalFaults, PasteFarBeyondTheLineLimit) {
 }
 
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -19,7 +19,7 @@
 #error "TORVEX_BINARY must name the built program"
 #endif
 
-namespace torvex::test {
+namespace torvex::testing {
 
 namespace {
 
@@ -309,4 +309,4 @@ bool same_modes(const termios& a, const termios& b) {
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-} // namespace torvex::test
+} // namespace torvex::testing

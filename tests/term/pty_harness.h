@@ -12,7 +12,7 @@
 
 #include "term/vt_screen.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 
 struct PtyOptions {
     int cols = 80;
@@ -98,4 +98,4 @@ long process_peak_kb(pid_t pid);
 // Whether two sets of terminal modes agree in every flag and control character.
 bool same_modes(const termios& a, const termios& b);
 
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -8,7 +8,7 @@
 #include "screen/screen_texts.h"
 #include "term/vt_screen.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 
 inline std::size_t utf8_length(std::string_view s) {
     std::size_t n = 0;
@@ -48,4 +48,4 @@ inline int find_row(const VtScreen& s, std::string_view text) {
 
 inline bool shows_text(const VtScreen& s, std::string_view text) { return find_row(s, text) != 0; }
 
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sys/syscall.h>
 
-namespace torvex::test {
+namespace torvex::testing {
 
 namespace {
 
@@ -40,4 +40,4 @@ bool wait_in_key_wait(PtyProgram& p, int timeout_ms) {
     return false;
 }
 
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -9,7 +9,7 @@
 #include "term/pty_harness.h"
 #include "term/screen_rows.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 
 // Waits for text anywhere on the screen.
 inline bool wait_for_text(PtyProgram& p, std::string_view text, int timeout_ms = 5000) {
@@ -37,14 +37,16 @@ bool wait_in_key_wait(PtyProgram& p, int timeout_ms = 5000);
 inline constexpr std::string_view kLeave = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // What every way out leaves: the normal screen, a visible cursor, the modes found at start, and the
-// leaving sequences as the last bytes written.
-inline void expect_given_back(PtyProgram& p) {
+// leaving sequences as the last bytes written, followed only by what the program left on standard
+// error after them (after: as the terminal receives it, line ends as CR LF).
+inline void expect_given_back(PtyProgram& p, std::string_view after = {}) {
     EXPECT_FALSE(p.screen().alt_screen());
     EXPECT_TRUE(p.screen().cursor_visible());
     EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
     const std::string& out = p.output();
-    ASSERT_GE(out.size(), kLeave.size());
-    EXPECT_EQ(out.substr(out.size() - kLeave.size()), kLeave) << "the leaving sequences come last";
+    const std::string want = std::string(kLeave) + std::string(after);
+    ASSERT_GE(out.size(), want.size());
+    EXPECT_EQ(out.substr(out.size() - want.size()), want) << "the leaving sequences come last";
 }
 
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -6,7 +6,7 @@
 
 #include "term/term_support.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 constexpr Colour kLightCyan{85, 255, 255};
@@ -143,4 +143,4 @@ TEST(Terminal, TerminalKeysWithTheScreenToAPipe) {
 }
 
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -4,7 +4,7 @@
 
 #include "terminal/cp437.h"
 
-namespace torvex::test {
+namespace torvex::testing {
 
 namespace {
 
@@ -127,4 +127,4 @@ int VtScreen::cursor_col() const {
     return pos.col + 1;
 }
 
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -8,7 +8,7 @@
 struct VTerm;
 struct VTermScreen;
 
-namespace torvex::test {
+namespace torvex::testing {
 
 struct Colour {
     int r = 0, g = 0, b = 0;
@@ -58,4 +58,4 @@ private:
     int bells_ = 0;
 };
 
-} // namespace torvex::test
+} // namespace torvex::testing

@@ -5,9 +5,9 @@
 
 #include "terminal/cp437.h"
 
-using torvex::append_utf8;
-using torvex::cp437_to_unicode;
-using torvex::unicode_to_cp437;
+
+namespace torvex::testing {
+namespace {
 
 TEST(Cp437, GlyphAnchors) {
     const std::map<int, char32_t> anchors = {
@@ -46,6 +46,9 @@ TEST(Cp437, Utf8OfGlyphs) {
     for (int c : {0x41, 0x8A, 0xE6, 0xC9, 0x00, 0xFF}) append_utf8(s, static_cast<std::uint8_t>(c));
     EXPECT_EQ(s, "Aèµ╔ \u00A0");
     std::string wide;
-    torvex::append_utf8_char(wide, U'😀');
+    append_utf8_char(wide, U'😀');
     EXPECT_EQ(wide, "😀");
 }
+
+} // namespace
+} // namespace torvex::testing

@@ -10,8 +10,14 @@
 #include "svg/frame_svg.h"
 #include "svg/key_script.h"
 
-namespace torvex::svg {
+namespace torvex::testing {
 namespace {
+
+using svg::CellLayout;
+using svg::frame_svg;
+using svg::FramePick;
+using svg::parse_key_script;
+using svg::screen_after_keys;
 
 struct Rect {
     int x, y, width, height;
@@ -171,4 +177,4 @@ TEST(KeyScript, EscapesAndNamedKeys) {
 }
 
 } // namespace
-} // namespace torvex::svg
+} // namespace torvex::testing

@@ -7,19 +7,16 @@
 #include "terminal/key_decoder.h"
 
 namespace torvex {
-// Readable keys in failure messages.
+// Readable keys in failure messages (beside Key, where the test framework looks for it).
 void PrintTo(const Key& k, std::ostream* os) {
     static const char* const kinds[] = {"ch", "scan", "brk", "ignored", "end"};
     *os << kinds[static_cast<int>(k.kind)] << "(" << static_cast<int>(k.code) << ")";
 }
 } // namespace torvex
 
+namespace torvex::testing {
 namespace {
 
-using torvex::Key;
-using torvex::KeyDecoder;
-using torvex::kEscDelayMs;
-namespace scan = torvex::scan;
 
 using Keys = std::vector<Key>;
 
@@ -236,3 +233,4 @@ TEST(KeyDecoder, PendingTimeout) {
 }
 
 } // namespace
+} // namespace torvex::testing

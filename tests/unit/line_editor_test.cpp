@@ -8,7 +8,7 @@
 #include "terminal/key.h"
 #include "console/line_editor.h"
 
-namespace torvex {
+namespace torvex::testing {
 namespace {
 
 constexpr std::size_t npos = std::string::npos;
@@ -367,4 +367,4 @@ TEST(LineEditor, WhatMayJoinABatch) {
 }
 
 } // namespace
-} // namespace torvex
+} // namespace torvex::testing

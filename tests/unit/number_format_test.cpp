@@ -16,9 +16,9 @@
 #include "numeric/number_format.h"
 #include "support/format_reference.h"
 
+namespace torvex::testing {
 namespace {
 
-using torvex::format_number;
 
 float from_bits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
 
@@ -41,7 +41,7 @@ void check_rows(const std::vector<TextRow>& rows) {
         SCOPED_TRACE(hex(row.bits));
         EXPECT_EQ(std::bit_cast<std::uint32_t>(row.value), row.bits);
         EXPECT_EQ(format_number(from_bits(row.bits)), row.text);
-        EXPECT_EQ(torvex::reference::format_number(from_bits(row.bits)), row.text);
+        EXPECT_EQ(reference_format_number(from_bits(row.bits)), row.text);
     }
 }
 
@@ -112,7 +112,7 @@ TEST(NumberText, InfinitiesAndNansTakeTheSignBit) {
     for (const auto& row : rows) {
         SCOPED_TRACE(hex(row.bits));
         EXPECT_EQ(format_number(from_bits(row.bits)), row.text);
-        EXPECT_EQ(torvex::reference::format_number(from_bits(row.bits)), row.text);
+        EXPECT_EQ(reference_format_number(from_bits(row.bits)), row.text);
     }
 }
 
@@ -120,14 +120,12 @@ TEST(NumberText, InfinitiesAndNansTakeTheSignBit) {
 // the 17th is 5 or more. No Single has such an expansion (the sweep over all patterns finds none), so
 // the case is checked here on digit strings, in the reference that the samples are judged by.
 TEST(NumberTextReference, SixteenDigitsFirstThenSeven) {
-    using torvex::reference::ExactDecimal;
-    using torvex::reference::round_string_half_up;
     const ExactDecimal exact{"12345674999999995000", 3};
     const ExactDecimal sixteen = round_string_half_up(exact, 16);
     EXPECT_EQ(sixteen.digits, "1234567500000000");
     EXPECT_EQ(round_string_half_up(sixteen, 7).digits, "1234568");
     EXPECT_EQ(round_string_half_up(exact, 7).digits, "1234567"); // what rounding once would give
-    EXPECT_EQ(torvex::reference::finite_text(false, exact), " 123.4568 ");
+    EXPECT_EQ(finite_text(false, exact), " 123.4568 ");
 
     const ExactDecimal carry = round_string_half_up({"99999999999999995", 0}, 16);
     EXPECT_EQ(carry.digits, "1000000000000000");
@@ -168,7 +166,7 @@ void expect_same_as_reference(const std::vector<std::uint32_t>& patterns) {
     std::string first_ones;
     for (const std::uint32_t bits : patterns) {
         const std::string got = format_number(from_bits(bits));
-        const std::string expected = torvex::reference::format_number(from_bits(bits));
+        const std::string expected = reference_format_number(from_bits(bits));
         if (got != expected && ++mismatches <= 5) {
             first_ones += "\n  " + hex(bits) + ": \"" + got + "\", expected \"" + expected + "\"";
         }
@@ -283,3 +281,4 @@ TEST(NumberTextSample, HalvesAtTheSeventeenthDigit) {
 }
 
 } // namespace
+} // namespace torvex::testing

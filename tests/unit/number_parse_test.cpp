@@ -9,10 +9,9 @@
 
 #include "numeric/number_parse.h"
 
+namespace torvex::testing {
 namespace {
 
-using torvex::parse_number;
-using torvex::ParseStatus;
 
 constexpr ParseStatus kOk = ParseStatus::Ok;
 constexpr ParseStatus kRefused = ParseStatus::Refused;
@@ -286,3 +285,4 @@ TEST(NumberParse, LongAndGarbageLines) {
 }
 
 } // namespace
+} // namespace torvex::testing

@@ -2,8 +2,14 @@
 
 #include "terminal/frame.h"
 
+namespace torvex::testing {
+namespace {
+
 TEST(Frame, EgaColourLevels) {
-    EXPECT_EQ(torvex::ega_rgb(17), (torvex::Rgb{0, 85, 170}));
-    EXPECT_EQ(torvex::ega_rgb(59), (torvex::Rgb{85, 255, 255}));
-    EXPECT_EQ(torvex::ega_rgb(20), (torvex::Rgb{170, 85, 0}));
+    EXPECT_EQ(ega_rgb(17), (Rgb{0, 85, 170}));
+    EXPECT_EQ(ega_rgb(59), (Rgb{85, 255, 255}));
+    EXPECT_EQ(ega_rgb(20), (Rgb{170, 85, 0}));
 }
+
+} // namespace
+} // namespace torvex::testing

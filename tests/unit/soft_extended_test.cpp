@@ -10,11 +10,8 @@
 #include "support/extended_operands.h"
 #include "support/extended_pair.h"
 
-namespace torvex {
+namespace torvex::testing {
 namespace {
-
-using test_ext::flag_text;
-using test_ext::hex;
 
 constexpr SoftExtended bits(std::uint16_t se, std::uint64_t sig) { return soft::from_bits(se, sig); }
 
@@ -102,19 +99,19 @@ TEST(SoftExtended, IsTheExtendedTypeWhereSelected) {
 }
 
 // The series of cases for each operation, the same for the fingerprint and the differential test.
-std::uint64_t case_seed(test_ext::Op op) { return 0x5EED0000u + static_cast<unsigned>(op); }
+std::uint64_t case_seed(Op op) { return 0x5EED0000u + static_cast<unsigned>(op); }
 
 // A fingerprint of the software results over the first cases of the series: on x86-64 the
 // differential test below ties these results to the hardware, and every other processor must
 // reproduce them.
-std::uint64_t fingerprint(test_ext::Op op, int cases) {
-    test_ext::OperandSource source(case_seed(op));
+std::uint64_t fingerprint(Op op, int cases) {
+    OperandSource source(case_seed(op));
     std::uint64_t h = 0xCBF29CE484222325ULL; // FNV-1a
     auto mix = [&h](std::uint64_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) h = (h ^ ((v >> (8 * i)) & 0xFF)) * 0x100000001B3ULL;
     };
     for (int i = 0; i < cases; ++i) {
-        const test_ext::Outcome o = test_ext::soft_outcome(op, source.next(op));
+        const Outcome o = soft_outcome(op, source.next(op));
         mix(o.value.significand, 8);
         mix(o.value.sign_exponent, 2);
         const ext::Flags& f = o.flags;
@@ -138,36 +135,36 @@ TEST(SoftExtended, SameResultsOnEveryProcessor) {
         0x9DAB37CFCC297111ULL, // to_double
         0x52FBFB9E97F62BEDULL, // to_single
     };
-    for (test_ext::Op op : test_ext::kAllOps) {
-        EXPECT_EQ(fingerprint(op, 20000), expected[static_cast<int>(op)]) << test_ext::op_name(op);
+    for (Op op : kAllOps) {
+        EXPECT_EQ(fingerprint(op, 20000), expected[static_cast<int>(op)]) << op_name(op);
     }
 }
 
 #if defined(TORVEX_HAVE_HW_EXTENDED)
-class Differential : public ::testing::TestWithParam<test_ext::Op> {};
+class Differential : public ::testing::TestWithParam<Op> {};
 
 TEST_P(Differential, MatchesTheHardwareBitForBit) {
-    const test_ext::Op op = GetParam();
-    test_ext::OperandSource source(case_seed(op));
+    const Op op = GetParam();
+    OperandSource source(case_seed(op));
     constexpr int kCases = 200000;
     int differences = 0;
     for (int i = 0; i < kCases; ++i) {
-        const test_ext::Case c = source.next(op);
-        const test_ext::Outcome hw = test_ext::hw_outcome(op, c);
-        const test_ext::Outcome sw = test_ext::soft_outcome(op, c);
-        if (test_ext::same_outcome(hw, sw)) continue;
-        if (++differences <= 10) ADD_FAILURE() << test_ext::describe(op, c, hw, sw);
+        const Case c = source.next(op);
+        const Outcome hw = hw_outcome(op, c);
+        const Outcome sw = soft_outcome(op, c);
+        if (same_outcome(hw, sw)) continue;
+        if (++differences <= 10) ADD_FAILURE() << describe(op, c, hw, sw);
     }
     EXPECT_EQ(differences, 0) << "of " << kCases;
 }
 
-std::string op_label(const ::testing::TestParamInfo<test_ext::Op>& param) {
-    return test_ext::op_name(param.param);
+std::string op_label(const ::testing::TestParamInfo<Op>& param) {
+    return op_name(param.param);
 }
-INSTANTIATE_TEST_SUITE_P(AllOps, Differential, ::testing::ValuesIn(test_ext::kAllOps), op_label);
+INSTANTIATE_TEST_SUITE_P(AllOps, Differential, ::testing::ValuesIn(kAllOps), op_label);
 #else
 TEST(Differential, MatchesTheHardwareBitForBit) { GTEST_SKIP() << "no hardware extended type here"; }
 #endif
 
 } // namespace
-} // namespace torvex
+} // namespace torvex::testing

@@ -11,7 +11,7 @@
 #include "terminal/posix/signals.h"
 #include "terminal/posix/stream_devices.h"
 
-namespace torvex {
+namespace torvex::testing {
 namespace {
 
 struct Pipe {
@@ -105,4 +105,4 @@ TEST(StreamDisplay, TextLineEndsAndBellsOnlyWrittenAtPresent) {
 }
 
 } // namespace
-} // namespace torvex
+} // namespace torvex::testing

@@ -12,11 +12,11 @@
 #include "terminal/posix/terminal_display.h"
 #include "term/vt_screen.h"
 
-namespace torvex {
+namespace torvex::testing {
 namespace {
 
-using test::Colour;
-using test::VtScreen;
+using testing::Colour;
+using testing::VtScreen;
 
 // A display writing into a memory file whose new bytes are fed to a VtScreen of the same size.
 class Rig {
@@ -309,4 +309,4 @@ TEST(TerminalDisplay, EntersAndLeavesTheAlternateScreenOnce) {
 }
 
 } // namespace
-} // namespace torvex
+} // namespace torvex::testing

@@ -11,7 +11,7 @@
 
 #include "terminal/posix/terminal_keys.h"
 
-namespace torvex {
+namespace torvex::testing {
 namespace {
 
 class Pty : public ::testing::Test {
@@ -106,4 +106,4 @@ TEST_F(Pty, HangUpEndsTheKeysForGood) {
 }
 
 } // namespace
-} // namespace torvex
+} // namespace torvex::testing

@@ -10,7 +10,7 @@
 #include "console/timed_event.h"
 #include "support/app_harness.h"
 
-namespace torvex {
+namespace torvex::testing {
 namespace {
 
 constexpr std::int64_t kMs = 1'000'000;
@@ -320,4 +320,4 @@ TEST(TimedEventProgram, ProgramRecordOnTheConsoleClock) {
 }
 
 } // namespace
-} // namespace torvex
+} // namespace torvex::testing

@@ -1,6 +1,8 @@
 #include "terminal/platform.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "terminal/posix/posix_clock.h"
@@ -12,7 +14,26 @@
 
 namespace torvex {
 
+namespace {
+
+// A standard descriptor closed at start is opened on /dev/null, lowest first, so that no descriptor
+// the program opens itself (the self-pipe) can take its number and be read as the keyboard or
+// written as the screen.
+void claim_standard_descriptors() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) { // only if a lower one could not be had
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
+} // namespace
+
 Devices open_devices() {
+    claim_standard_descriptors();
     install_signal_handling();
     const bool keys_on_tty = ::isatty(STDIN_FILENO) == 1;
     const bool screen_on_tty = ::isatty(STDOUT_FILENO) == 1;

@@ -33,15 +33,23 @@ void StreamKeys::fill(int wait_ms) {
     buf_.resize(4096);
     pos_ = 0;
     const ssize_t got = ::read(fd_, buf_.data(), buf_.size());
+    const int error = errno;
     if (got > 0) {
         buf_.resize(static_cast<std::size_t>(got));
         return;
     }
     buf_.clear();
-    // A read error is the end of the input as much as the end of file is.
-    if (got == 0 || (errno != EINTR && errno != EAGAIN)) ended_ = true;
+    if (got == 0) {
+        ended_ = true;
+    } else if (error != EINTR && error != EAGAIN) {
+        // Not an end of the input: a directory, a descriptor not open for reading, a device error.
+        failure_ = {IoFailure::Kind::Error, error};
+        ended_ = true;
+    }
 }
 
-StreamDisplay::StreamDisplay(int fd) : TextStreamDisplay([fd](std::string_view bytes) { write_all(fd, bytes); }) {}
+StreamDisplay::StreamDisplay(int fd)
+    : TextStreamDisplay([fd](std::string_view bytes) { return write_failure_of(write_all(fd, bytes), false); },
+                        note_on_stderr) {}
 
 } // namespace torvex

@@ -21,6 +21,7 @@ public:
     // Bytes of a file or pipe are not typed ahead: nothing is dropped.
     void discard_typeahead() override {}
     bool is_stream() const override { return true; }
+    IoFailure read_failure() const override { return failure_; }
 
 private:
     // Waits up to wait_ms (negative: without limit) and reads what is there.
@@ -30,9 +31,10 @@ private:
     std::vector<std::uint8_t> buf_;
     std::size_t pos_ = 0;
     bool ended_ = false;
+    IoFailure failure_;
 };
 
-// The text stream written to fd.
+// The text stream written to fd, its notes to standard error.
 class StreamDisplay final : public TextStreamDisplay {
 public:
     explicit StreamDisplay(int fd);

@@ -24,23 +24,29 @@ void TerminalDisplay::start() {
     if (started_ || left_) return;
     started_ = true;
     arm_screen_restore(fd_);
-    write_all(fd_, kEnterFullScreen);
+    send(kEnterFullScreen);
     renderer_.invalidate();
 }
 
 void TerminalDisplay::present(const Frame& frame) {
-    if (left_) return;
+    if (left_ || failure_) return;
     start();
     out_.clear();
     if (enter_again_) out_ += kEnterFullScreen;
     enter_again_ = false;
     renderer_.render(frame, size_, out_);
-    if (!out_.empty()) write_all(fd_, out_);
+    if (!out_.empty()) send(out_);
 }
 
 void TerminalDisplay::bell() {
-    if (!left_) write_all(fd_, "\a");
+    if (!left_) send("\a");
 }
+
+void TerminalDisplay::send(std::string_view bytes) {
+    if (!failure_) failure_ = write_failure_of(write_all(fd_, bytes), true);
+}
+
+void TerminalDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }
 
 void TerminalDisplay::restore() {
     if (!started_ || left_) return;

@@ -71,8 +71,10 @@ void TerminalKeys::pump(int wait_ms) {
 void TerminalKeys::read_bytes() {
     std::uint8_t buf[256];
     const ssize_t n = ::read(fd_, buf, sizeof buf);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-    if (n <= 0) { // end of file or EIO: the terminal hung up
+    const int error = errno;
+    if (n < 0 && (error == EINTR || error == EAGAIN)) return;
+    if (n <= 0) { // end of file or EIO: the terminal hung up; anything else is named at the end
+        if (n < 0 && error != EIO) failure_ = {IoFailure::Kind::Error, error};
         gone_ = true;
         return;
     }

@@ -22,6 +22,7 @@ public:
     bool key_waiting() override;
     void discard_typeahead() override;
     bool is_stream() const override { return false; }
+    IoFailure read_failure() const override { return failure_; }
 
 private:
     std::optional<Key> next_ready();
@@ -35,6 +36,7 @@ private:
     std::vector<Key> decoded_;
     std::deque<Key> ready_;
     bool gone_ = false;
+    IoFailure failure_;
 };
 
 } // namespace torvex

@@ -19,19 +19,26 @@ ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, ColourDepth depth)
 ConsoleDisplay::~ConsoleDisplay() { restore(); }
 
 void ConsoleDisplay::present(const Frame& frame) {
-    if (left_) return;
+    if (left_ || failure_) return;
     if (way_ == OutputWay::Cells) {
         cells_.draw(frame);
         return;
     }
     bytes_.clear();
     renderer_.render(frame, size_, bytes_);
-    write_console(out_, bytes_);
+    send(bytes_);
 }
 
 void ConsoleDisplay::bell() {
-    if (!left_) write_console(out_, "\a");
+    // The classic console sounds the bell character too, when it processes output.
+    if (!left_) send("\a");
 }
+
+void ConsoleDisplay::send(std::string_view bytes) {
+    if (!failure_) failure_ = write_console(out_, bytes);
+}
+
+void ConsoleDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }
 
 void ConsoleDisplay::restore() {
     if (left_) return;

@@ -31,8 +31,13 @@ public:
     void screen_changed(bool resumed) override;
     void restore() override;
     bool is_stream() const override { return false; }
+    IoFailure write_failure() const override { return failure_; }
+    void leave_note(std::string_view utf8_line) override;
 
 private:
+    // Writes bytes unless a write has failed before; records the first failure.
+    void send(std::string_view bytes);
+
     HANDLE out_;
     OutputWay way_;
     ScreenRenderer renderer_;
@@ -40,6 +45,7 @@ private:
     TermSize size_;
     std::string bytes_;
     bool left_ = false;
+    IoFailure failure_;
 };
 
 } // namespace torvex

@@ -35,7 +35,7 @@ bool start_sequences(HANDLE out, DWORD mode) {
                            DISABLE_NEWLINE_AUTO_RETURN) &
                           ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
     if (!SetConsoleMode(out, program)) return false;
-    write_console(out, kEnterFullScreen);
+    (void)write_console(out, kEnterFullScreen);
     return true;
 }
 
@@ -93,7 +93,7 @@ OutputWay take_over_output(HANDLE out) {
 
 void give_back_console() noexcept {
     if (g_out_taken.exchange(false)) {
-        if (g_way == OutputWay::Sequences) write_console(g_out, kLeaveFullScreen);
+        if (g_way == OutputWay::Sequences) (void)write_console(g_out, kLeaveFullScreen);
         else give_back_window();
         if (g_cursor.dwSize != 0) SetConsoleCursorInfo(g_out, &g_cursor);
         SetConsoleMode(g_out, g_out_mode);

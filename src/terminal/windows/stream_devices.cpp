@@ -13,6 +13,7 @@ struct StreamKeys::Shared {
     std::mutex lock;
     std::vector<std::uint8_t> bytes;
     bool ended = false;
+    IoFailure failure;
 };
 
 namespace {
@@ -24,14 +25,18 @@ void read_input(HANDLE in, std::shared_ptr<StreamKeys::Shared> shared) {
     for (;;) {
         DWORD got = 0;
         const BOOL ok = ReadFile(in, buf.data(), static_cast<DWORD>(buf.size()), &got, nullptr);
+        const DWORD error = ok ? 0 : GetLastError();
+        // A pipe whose writer has closed it ends as a file does; any other error is a failed read.
+        const bool ended = !ok || got == 0;
         {
             std::lock_guard<std::mutex> hold(shared->lock);
-            // A read error (a broken pipe) is the end of the input as much as the end of file is.
-            if (!ok || got == 0) shared->ended = true;
+            if (ended) shared->ended = true;
             else shared->bytes.insert(shared->bytes.end(), buf.begin(), buf.begin() + got);
+            if (!ok && error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
+                shared->failure = {IoFailure::Kind::Error, errno_of(error)};
         }
         SetEvent(wake_event());
-        if (!ok || got == 0) return;
+        if (ended) return;
     }
 }
 
@@ -45,7 +50,8 @@ bool stream_break() {
 } // namespace
 
 StreamKeys::StreamKeys(HANDLE in) : shared_(std::make_shared<Shared>()) {
-    std::thread(read_input, in, shared_).detach();
+    if (is_absent(in)) shared_->ended = true;
+    else std::thread(read_input, in, shared_).detach();
 }
 
 StreamKeys::~StreamKeys() = default;
@@ -54,6 +60,7 @@ bool StreamKeys::take_read() {
     std::lock_guard<std::mutex> hold(shared_->lock);
     bytes_.insert(bytes_.end(), shared_->bytes.begin(), shared_->bytes.end());
     shared_->bytes.clear();
+    failure_ = shared_->failure;
     return shared_->ended;
 }
 
@@ -77,6 +84,6 @@ bool StreamKeys::key_waiting() {
 }
 
 StreamDisplay::StreamDisplay(HANDLE out)
-    : TextStreamDisplay([out](std::string_view bytes) { write_all(out, bytes); }) {}
+    : TextStreamDisplay([out](std::string_view bytes) { return write_all(out, bytes); }, note_on_stderr) {}
 
 } // namespace torvex

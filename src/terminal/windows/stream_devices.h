@@ -15,6 +15,7 @@ namespace torvex {
 
 class StreamKeys final : public KeySource {
 public:
+    // An absent handle (the program started without standard input) reads as an empty input.
     explicit StreamKeys(HANDLE in);
     ~StreamKeys() override;
     StreamKeys(const StreamKeys&) = delete;
@@ -27,6 +28,7 @@ public:
     // Bytes of a file or pipe are not typed ahead: nothing is dropped.
     void discard_typeahead() override {}
     bool is_stream() const override { return true; }
+    IoFailure read_failure() const override { return failure_; }
 
     struct Shared; // what the reading thread hands over
 
@@ -37,9 +39,10 @@ private:
     std::shared_ptr<Shared> shared_;
     std::deque<std::uint8_t> bytes_;
     bool ended_ = false;
+    IoFailure failure_;
 };
 
-// The text stream written to a pipe or a file.
+// The text stream written to a pipe or a file, its notes to standard error.
 class StreamDisplay final : public TextStreamDisplay {
 public:
     explicit StreamDisplay(HANDLE out);

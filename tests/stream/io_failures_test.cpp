@@ -1,0 +1,238 @@
+// The built program on standard streams that fail: a full device, a reader that goes away, input that
+// cannot be read, and descriptors closed at start. Each run prints its exit status, wall time and
+// processor time; a program that spins instead of ending is killed at a generous deadline and fails
+// on its status.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#ifndef TORVEX_BINARY
+#error "TORVEX_BINARY must name the built program"
+#endif
+
+namespace torvex::test {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+enum class Input { Keys, Endless, Directory, WriteOnly, Closed };
+enum class Output { Pipe, ReaderLeavesAfter10, Full, Closed };
+
+// A session through the L calculation and out through the farewell screen.
+constexpr std::string_view kSession = "aa7000\n100\nnxxq";
+// Back and forth between two menus, a few megabytes of screens: far more than a pipe holds, so the
+// program is still writing when its reader leaves.
+const std::string kLongSession = [] {
+    std::string s;
+    for (int i = 0; i < 2000; ++i) s += "cx";
+    return s + "xq";
+}();
+// The status of a program killed at the deadline.
+constexpr int kKilled = -1;
+
+struct Run {
+    Input in = Input::Keys;
+    std::string keys = std::string(kSession);
+    Output out = Output::Pipe;
+    bool close_stderr = false;
+};
+
+struct Outcome {
+    int status = kKilled;
+    double wall_ms = 0;
+    double cpu_ms = 0;
+    std::string out;
+    std::string err;
+};
+
+int open_or_die(const char* path, int flags) {
+    const int fd = ::open(path, flags);
+    if (fd < 0) ::_exit(120);
+    return fd;
+}
+
+// In the child: the standard descriptors as the run asks, then the program.
+[[noreturn]] void exec_program(const Run& r, int in_read, int out_write, int err_write) {
+    std::signal(SIGPIPE, SIG_DFL);
+    switch (r.in) {
+    case Input::Keys:
+    case Input::Endless: ::dup2(in_read, 0); break;
+    case Input::Directory: ::dup2(open_or_die("/", O_RDONLY | O_DIRECTORY), 0); break;
+    case Input::WriteOnly: ::dup2(open_or_die("/dev/null", O_WRONLY), 0); break;
+    case Input::Closed: ::close(0); break;
+    }
+    switch (r.out) {
+    case Output::Pipe:
+    case Output::ReaderLeavesAfter10: ::dup2(out_write, 1); break;
+    case Output::Full: ::dup2(open_or_die("/dev/full", O_WRONLY), 1); break;
+    case Output::Closed: ::close(1); break;
+    }
+    if (r.close_stderr) ::close(2);
+    else ::dup2(err_write, 2);
+    for (int fd = 3; fd < 64; ++fd) ::close(fd);
+    ::execl(TORVEX_BINARY, TORVEX_BINARY, static_cast<char*>(nullptr));
+    ::_exit(127);
+}
+
+// Reads what fd has; false once it is at its end.
+bool drain(int fd, std::string& into) {
+    char buf[4096];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) into.append(buf, static_cast<std::size_t>(n));
+    return n > 0 || (n < 0 && (errno == EAGAIN || errno == EINTR));
+}
+
+Outcome run_program(const Run& r, int deadline_ms = 10000) {
+    std::signal(SIGPIPE, SIG_IGN); // the endless writer learns of the program's end from EPIPE
+    int in[2], out[2], err[2];
+    EXPECT_EQ(::pipe(in), 0);
+    EXPECT_EQ(::pipe(out), 0);
+    EXPECT_EQ(::pipe(err), 0);
+    const auto start = SteadyClock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) exec_program(r, in[0], out[1], err[1]);
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+
+    std::atomic<bool> stop{false};
+    std::thread writer;
+    if (r.in == Input::Keys) {
+        EXPECT_EQ(::write(in[1], r.keys.data(), r.keys.size()), static_cast<ssize_t>(r.keys.size()));
+        ::close(in[1]);
+    } else if (r.in == Input::Endless) {
+        writer = std::thread([fd = in[1], &stop] {
+            const std::string chunk = [] {
+                std::string s;
+                while (s.size() < 4096) s += "cx\n";
+                return s;
+            }();
+            while (!stop && ::write(fd, chunk.data(), chunk.size()) > 0) {
+            }
+            ::close(fd);
+        });
+    } else {
+        ::close(in[1]);
+    }
+
+    Outcome o;
+    int out_fd = out[0], err_fd = err[0];
+    for (int fd : {out_fd, err_fd}) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    const auto deadline = start + std::chrono::milliseconds(deadline_ms);
+    while (out_fd >= 0 || err_fd >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        if (left.count() <= 0) break;
+        pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+        ::poll(fds, 2, static_cast<int>(left.count()));
+        if (out_fd >= 0 && !drain(out_fd, o.out)) out_fd = (::close(out_fd), -1);
+        if (out_fd >= 0 && r.out == Output::ReaderLeavesAfter10 && o.out.size() >= 10) {
+            o.out.resize(10);
+            out_fd = (::close(out_fd), -1);
+        }
+        if (err_fd >= 0 && !drain(err_fd, o.err)) err_fd = (::close(err_fd), -1);
+    }
+    int st = 0;
+    rusage use{};
+    pid_t done = 0;
+    while ((done = ::wait4(pid, &st, WNOHANG, &use)) == 0 && SteadyClock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (done == 0) {
+        ::kill(pid, SIGKILL);
+        ::wait4(pid, &st, 0, &use);
+    }
+    o.wall_ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+    if (WIFEXITED(st)) o.status = WEXITSTATUS(st);
+    else if (WIFSIGNALED(st) && WTERMSIG(st) != SIGKILL) o.status = 128 + WTERMSIG(st);
+    o.cpu_ms = (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
+    stop = true;
+    if (writer.joinable()) writer.join();
+    for (int fd : {out_fd, err_fd})
+        if (fd >= 0) ::close(fd);
+    return o;
+}
+
+std::string write_error(int code) { return std::string("torvex: errore di scrittura: ") + std::strerror(code) + "\n"; }
+std::string read_error(int code) { return std::string("torvex: errore di lettura: ") + std::strerror(code) + "\n"; }
+
+void print_figures(const char* name, const Outcome& o) {
+    std::printf("[ figures  ] %s: status %d, gone after %.1f ms, %.1f ms of processor time\n", name, o.status,
+                o.wall_ms, o.cpu_ms);
+}
+
+struct FailureCase {
+    const char* name;
+    Run run;
+    int status;
+    std::string err;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class Failures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(Failures, EndAtOnceWithTheirStatus) {
+    const FailureCase& c = GetParam();
+    const Outcome o = run_program(c.run);
+    print_figures(c.name, o);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, Failures,
+    ::testing::Values(
+        FailureCase{"FullDevice", {.out = Output::Full}, 74, write_error(ENOSPC)},
+        FailureCase{"ReaderLeavesEarly", {.keys = kLongSession, .out = Output::ReaderLeavesAfter10}, 141, ""},
+        FailureCase{"EndlessInputReaderLeavesEarly", {.in = Input::Endless, .out = Output::ReaderLeavesAfter10}, 141,
+                    ""},
+        FailureCase{"EndlessInputFullDevice", {.in = Input::Endless, .out = Output::Full}, 74, write_error(ENOSPC)},
+        FailureCase{"DirectoryAsInput", {.in = Input::Directory}, 74, read_error(EISDIR)},
+        FailureCase{"InputOpenOnlyForWriting", {.in = Input::WriteOnly}, 74, read_error(EBADF)},
+        // With nowhere to name it, the error still ends the program with its status.
+        FailureCase{"DirectoryAsInputStderrClosed", {.in = Input::Directory, .close_stderr = true}, 74, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A closed standard input reads as an empty one, a closed standard output writes as into
+// /dev/null: neither is taken by a descriptor of the program's own.
+TEST(ClosedAtStart, StandardInputIsAnEmptyInput) {
+    const Outcome empty = run_program({.keys = ""});
+    const Outcome closed = run_program({.in = Input::Closed});
+    print_figures("closed standard input", closed);
+    EXPECT_EQ(closed.status, 0);
+    EXPECT_EQ(closed.err, "");
+    EXPECT_EQ(closed.out, empty.out);
+    EXPECT_NE(closed.out.find("MENU PRINCIPALE"), std::string::npos);
+}
+
+TEST(ClosedAtStart, StandardOutputAndErrorTakeTheSessionQuietly) {
+    const Outcome out_closed = run_program({.out = Output::Closed});
+    print_figures("closed standard output", out_closed);
+    EXPECT_EQ(out_closed.status, 0);
+    EXPECT_EQ(out_closed.err, "");
+    const Outcome all_closed = run_program({.in = Input::Closed, .out = Output::Closed, .close_stderr = true});
+    EXPECT_EQ(all_closed.status, 0);
+}
+
+// With the output redirected the report is in the stream already: nothing goes to standard error.
+TEST(Reports, StayInTheStreamWhenOutputIsRedirected) {
+    const Outcome o = run_program({.keys = "aa0\n100\n"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.out.find("Divisione per zero nel modulo VARPEN6  all'indirizzo"), std::string::npos);
+    EXPECT_EQ(o.err, "");
+}
+
+} // namespace
+} // namespace torvex::test
