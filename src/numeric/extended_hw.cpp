@@ -6,24 +6,9 @@
 #include <cmath>
 
 #include "numeric/flag_bracket.h"
+#include "numeric/hardware_sqrt.h"
 
 namespace torvex::ext {
-namespace {
-
-// The processor's own square root. A C library's sqrtl may hand back the NaN of a negative operand
-// without raising invalid (mingw's does), and that fault must be seen; on x86-64 Linux this is the
-// instruction that the library's routine runs too, so the results are the same bits.
-long double hardware_sqrt(long double a) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    long double r;
-    asm volatile("fsqrt" : "=t"(r) : "0"(a));
-    return r;
-#else
-    return std::sqrt(a);
-#endif
-}
-
-} // namespace
 
 Extended from_single(float v) { return static_cast<long double>(v); }
 Extended from_double(double v) { return static_cast<long double>(v); }
