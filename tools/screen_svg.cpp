@@ -3,7 +3,7 @@
 //
 //   screen_svg [--keys SCRIPT] [--frame end|last-key] [--out FILE]
 //
-// SCRIPT: the keys, one character each; \r is Enter (see svg/key_script.h for the other escapes).
+// SCRIPT: the keys, one character each; \r is Enter (see support/key_script.h for the other escapes).
 // --frame end (the default): the screen when the keys have run out, as the program shows it waiting
 // for the next key; last-key: the screen when the last key was read, before the program handled it.
 // Without --out the SVG goes to standard output.
@@ -14,7 +14,8 @@
 #include <string>
 
 #include "svg/frame_svg.h"
-#include "svg/key_script.h"
+#include "support/key_script.h"
+#include "svg/screen_after_keys.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
             return usage();
     }
     std::string error;
-    const auto keys = torvex::svg::parse_key_script(script, error);
+    const auto keys = torvex::testing::parse_key_script(script, error);
     if (!keys) {
         std::cerr << "screen_svg: " << error << "\n";
         return 2;

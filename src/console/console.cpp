@@ -69,6 +69,8 @@ void attach_console(KeySource& keys, Display& display, Clock& clock) {
 
 bool output_is_stream() { return g_console.display && g_console.display->is_stream(); }
 bool input_is_stream() { return g_console.keys && g_console.keys->is_stream(); }
+bool typing_shown_by_terminal() { return g_console.keys && g_console.keys->typed_lines(); }
+void typed_line_ended() { g_console.stream_col = 1; }
 
 void set_screen_mode(int mode) {
     if (mode != 9 && mode != 0) fatal_error(kIllegalCall, kModeCall);

@@ -132,7 +132,7 @@ std::string edit_line(Entry& e) {
         if (eff.action == EditAction::Interrupt) {
             // The interrupt word follows the typed text; a stream gets that text only now.
             if (output_is_stream()) {
-                write_text(e.state.line);
+                if (!typing_shown_by_terminal()) write_text(e.state.line);
             } else {
                 move_to_end_of_text(e);
             }
@@ -156,12 +156,16 @@ float input_number(std::string_view prompt) {
         e.start = (at.row - 1) * kColumns + (at.col - 1);
         const std::string line = edit_line(e);
         hide_cursor();
-        if (output_is_stream()) {
-            write_text(line);
+        if (typing_shown_by_terminal()) {
+            typed_line_ended();
         } else {
-            move_to_end_of_text(e);
+            if (output_is_stream()) {
+                write_text(line);
+            } else {
+                move_to_end_of_text(e);
+            }
+            line_end();
         }
-        line_end();
         const ParseResult r = parse_number(line);
         if (r.status == ParseStatus::Ok) return r.value;
         line_end();

@@ -33,6 +33,8 @@ int pc_to_ansi(int pc) { return (pc & 8) | ((pc & 1) << 2) | (pc & 2) | ((pc & 4
 
 void append_param(std::string& out, std::uint32_t colour, ColourDepth depth, bool background) {
     switch (depth) {
+    case ColourDepth::None:
+        return;
     case ColourDepth::TrueColour:
         out += background ? "48;2;" : "38;2;";
         append_int(out, (colour >> 16) & 255);
@@ -92,9 +94,11 @@ std::uint32_t reduce_colour(Rgb c, ColourDepth depth) {
     case ColourDepth::Indexed256:
         return static_cast<std::uint32_t>(nearest_256(c));
     case ColourDepth::Ansi16:
+        return static_cast<std::uint32_t>(nearest_ansi16(c));
+    case ColourDepth::None:
         break;
     }
-    return static_cast<std::uint32_t>(nearest_ansi16(c));
+    return 0;
 }
 
 void append_fg_param(std::string& out, std::uint32_t colour, ColourDepth depth) {

@@ -7,7 +7,8 @@
 
 namespace torvex {
 
-enum class ColourDepth : std::uint8_t { Ansi16, Indexed256, TrueColour };
+// None: the terminal shows no colour, or the user asked for none.
+enum class ColourDepth : std::uint8_t { None, Ansi16, Indexed256, TrueColour };
 
 // From the values of COLORTERM and TERM (either may be null).
 ColourDepth detect_colour_depth(const char* colorterm, const char* term);

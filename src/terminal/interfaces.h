@@ -38,6 +38,10 @@ public:
     virtual void discard_typeahead() = 0;
     // True when the keys are the bytes of redirected standard input.
     virtual bool is_stream() const = 0;
+    // True when the keys are lines typed at a terminal that shows them itself (one that cannot place
+    // the cursor): nothing typed is echoed again, and the end of a line typed after a single key
+    // belongs to that key.
+    virtual bool typed_lines() const { return false; }
     // Set once the source has given Key::end() for a failed read rather than an end of input or a
     // hang-up.
     virtual IoFailure read_failure() const { return {}; }

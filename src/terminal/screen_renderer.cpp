@@ -1,47 +1,19 @@
 #include "terminal/screen_renderer.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
-
-#include "terminal/cp437.h"
 
 namespace torvex {
 
 namespace {
 
-// Colour values that no reduced colour takes: "whatever the colour" (the foreground of a blank) and
-// "not known" (the pen after a reset).
-constexpr std::uint32_t kAnyColour = 0xFFFFFFFFu;
-constexpr std::uint32_t kUnknownColour = 0xFFFFFFFEu;
+// Below this many changed cells a clear of the whole screen cannot pay for itself.
+constexpr int kClearWorthFrom = 160;
 
-constexpr std::string_view kCsi = "\x1b[";
+int digits(int v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; }
 
-// The UTF-8 of every code page 437 code: the control codes are glyphs too, so no raw control byte
-// ever reaches the terminal.
-struct GlyphTable {
-    std::array<std::string, 256> utf8;
-    GlyphTable() {
-        for (int c = 0; c < 256; ++c)
-            append_utf8(utf8[c], static_cast<std::uint8_t>(c));
-    }
-};
-
-const std::string& glyph(std::uint8_t code) {
-    static const GlyphTable table;
-    return table.utf8[code];
-}
-
-bool is_blank(std::uint8_t code) { return code == ' ' || code == 0; }
-
-void append_cup(std::string& out, int row, int col) {
-    out += kCsi;
-    out += std::to_string(row);
-    if (col != 1) {
-        out += ';';
-        out += std::to_string(col);
-    }
-    out += 'H';
-}
+bool is_blank(const Look& l) { return l.ch == ' ' && l.fg == kAnyColour; }
 
 // Splits the notice into lines of at most width characters, breaking at spaces where it can.
 std::vector<std::string> wrap_words(std::string_view text, int width) {
@@ -63,19 +35,24 @@ std::vector<std::string> wrap_words(std::string_view text, int width) {
 
 } // namespace
 
-void ScreenRenderer::invalidate() {
-    shown_.fill(Look{0, false, kUnknownColour, kUnknownColour});
-    pen_ = Look{0, false, kUnknownColour, kUnknownColour};
-    cursor_ = CursorSeen::Unknown;
+ScreenRenderer::ScreenRenderer(TerminalCaps caps) : caps_(std::move(caps)), writer_(caps_, scratch_) {
+    invalidate();
+}
+
+void ScreenRenderer::invalidate(bool cursor_hidden) {
+    writer_.forget();
+    cursor_ = cursor_hidden ? CursorSeen::Hidden : CursorSeen::Unknown;
     shape_known_ = false;
     valid_ = false;
 }
 
-ScreenRenderer::Look ScreenRenderer::look_of(const Frame& frame, const Cell& cell) const {
-    Look look{cell.ch, cell_blinks(frame, cell), reduce_colour(cell_fg_rgb(frame, cell), depth_),
-              reduce_colour(cell_bg_rgb(frame, cell), depth_)};
+Look ScreenRenderer::look_of(const Frame& frame, const Cell& cell) const {
+    const bool colour = caps_.colours != ColourDepth::None;
+    Look look{cell.ch, caps_.blink && cell_blinks(frame, cell),
+              colour ? reduce_colour(cell_fg_rgb(frame, cell), caps_.colours) : 0,
+              colour ? reduce_colour(cell_bg_rgb(frame, cell), caps_.colours) : 0};
     // A blank shows only its background: its foreground and blinking cannot be seen.
-    if (is_blank(cell.ch)) look.ch = ' ', look.fg = kAnyColour, look.blink = false;
+    if (is_blank_code(cell.ch)) look = blank_look(look.bg);
     return look;
 }
 
@@ -91,90 +68,148 @@ void ScreenRenderer::render(const Frame& frame, TermSize size, std::string& out)
         valid_ = true;
         return;
     }
-    if (!valid_) begin_full(out);
-    valid_ = true;
     const int rows = layout == Layout::Rows25 ? kRows : kRows - 1;
-    bool wrote = false;
-    for (int row = 1; row <= rows; ++row) wrote = draw_row(frame, row, out) || wrote;
-    draw_cursor(frame, rows, wrote, out);
-}
-
-void ScreenRenderer::begin_full(std::string& out) {
-    // The default colours for whatever lies outside the 80x25 cells on a larger terminal.
-    out += kCsi;
-    out += "0m";
-    out += kCsi;
-    out += "2J";
-    pen_ = Look{0, false, kUnknownColour, kUnknownColour};
-}
-
-bool ScreenRenderer::draw_row(const Frame& frame, int row, std::string& out) {
-    bool in_run = false, wrote = false;
-    for (int col = 1; col <= kColumns; ++col) {
-        const Look want = look_of(frame, frame.at(row, col));
-        Look& have = shown_[(row - 1) * kColumns + (col - 1)];
-        if (have == want) {
-            in_run = false;
-            continue;
+    Wanted want;
+    int changed = 0;
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= kColumns; ++col) {
+            Look& l = want[(row - 1) * kColumns + (col - 1)];
+            l = look_of(frame, frame.at(row, col));
+            changed += !(writer_.shown(row, col) == l);
         }
-        if (!in_run) append_cup(out, row, col);
-        in_run = wrote = true;
-        set_pen(want, out);
-        out += glyph(want.ch);
-        have = want;
+
+    // A clear in the background colour paints exactly the cells drawn only when the terminal is
+    // exactly their size; on a larger one the rest stays in the default colours.
+    const bool fits = size.cols == kColumns && size.rows == rows;
+    const bool clear_paints = fits && erase_paints() && !caps_.clear.empty();
+    std::string head;
+    writer_.redirect(head);
+    if (!valid_) {
+        if (clear_paints) {
+            if (caps_.uses_sgr()) writer_.raw("\x1b[0m");
+            writer_.after_reset();
+        } else if (!caps_.clear.empty()) {
+            writer_.clear(kUnknownColour);
+        } else {
+            writer_.after_reset();
+        }
     }
-    return wrote;
+    valid_ = true;
+
+    // Drawn by difference, and (when it may pay) after a clear; the shorter is sent.
+    std::string by_difference;
+    TerminalWriter best = writer_;
+    best.redirect(by_difference);
+    draw_rows(want, rows, best);
+    if (clear_paints && changed >= kClearWorthFrom) {
+        std::string after_clear;
+        TerminalWriter cleared = writer_;
+        cleared.redirect(after_clear);
+        cleared.clear(common_background(want, rows), first_foreground(want, rows));
+        draw_rows(want, rows, cleared);
+        if (after_clear.size() < by_difference.size()) {
+            by_difference = std::move(after_clear);
+            best = cleared;
+        }
+    }
+    writer_ = best;
+    out += head;
+    out += by_difference;
+    writer_.redirect(out);
+    draw_cursor(frame, rows, out);
+    writer_.redirect(scratch_);
 }
 
-void ScreenRenderer::set_pen(const Look& look, std::string& out) {
-    std::string params;
-    auto next = [&params] {
-        if (!params.empty()) params += ';';
-    };
-    if (look.fg != kAnyColour && look.fg != pen_.fg) {
-        next();
-        append_fg_param(params, look.fg, depth_);
-        pen_.fg = look.fg;
-    }
-    if (look.bg != pen_.bg) {
-        next();
-        append_bg_param(params, look.bg, depth_);
-        pen_.bg = look.bg;
-    }
-    if (look.fg != kAnyColour && look.blink != pen_.blink) {
-        next();
-        params += look.blink ? "5" : "25";
-        pen_.blink = look.blink;
-    }
-    if (params.empty()) return;
-    out += kCsi;
-    out += params;
-    out += 'm';
+void ScreenRenderer::draw_rows(const Wanted& want, int rows, TerminalWriter& w) const {
+    for (int row = 1; row <= rows; ++row) draw_row(want, row, w);
 }
 
-void ScreenRenderer::draw_cursor(const Frame& frame, int rows, bool wrote, std::string& out) {
+void ScreenRenderer::draw_row(const Wanted& want, int row, TerminalWriter& w) const {
+    const Look* line = &want[(row - 1) * kColumns];
+    const bool may_erase = erase_paints() && (caps_.erase_chars || (caps_.erase_line && size_.cols == kColumns));
+    for (int col = 1; col <= kColumns; ++col) {
+        const Look& t = line[col - 1];
+        if (w.shown(row, col) == t) continue;
+        if (may_erase && is_blank(t)) {
+            // The run of blanks in this background that starts here, and its last changed cell.
+            int end = col, last = col;
+            while (end < kColumns && line[end] == t) {
+                ++end;
+                if (!(w.shown(row, end) == t)) last = end;
+            }
+            const int span = last - col + 1;
+            // Writing the blanks costs a byte each and leaves the cursor after them; an erase
+            // leaves it where it was, so one in mid-row is followed by a move.
+            if (end == kColumns && caps_.erase_line && size_.cols == kColumns && span > 3) {
+                w.move_to(row, col);
+                w.erase_line(t.bg);
+                break;
+            }
+            if (caps_.erase_chars && span > 3 + digits(span) + 5) {
+                w.move_to(row, col);
+                w.erase_chars(span, t.bg);
+                col = last;
+                continue;
+            }
+        }
+        w.move_to(row, col);
+        w.put(t);
+        if (!caps_.repeat) continue;
+        // The same look in the cells after, up to the last one that needs writing.
+        int same = 0, need = 0;
+        while (col + same < kColumns && line[col + same] == t) {
+            ++same;
+            if (!(w.shown(row, col + same) == t)) need = same;
+        }
+        if (need > 0 && 3 + digits(need) < need * static_cast<int>(glyph_utf8(t.ch).size())) {
+            w.repeat(need);
+            col += need;
+        }
+    }
+}
+
+std::uint32_t ScreenRenderer::first_foreground(const Wanted& want, int rows) const {
+    for (int i = 0; i < rows * kColumns; ++i)
+        if (!is_blank(want[i])) return want[i].fg;
+    return kAnyColour;
+}
+
+std::uint32_t ScreenRenderer::common_background(const Wanted& want, int rows) const {
+    std::vector<std::pair<std::uint32_t, int>> counts;
+    for (int i = 0; i < rows * kColumns; ++i) {
+        if (!is_blank(want[i])) continue;
+        auto it = counts.begin();
+        while (it != counts.end() && it->first != want[i].bg) ++it;
+        if (it == counts.end()) counts.emplace_back(want[i].bg, 1);
+        else ++it->second;
+    }
+    std::pair<std::uint32_t, int> most{want[0].bg, 0};
+    for (const auto& c : counts)
+        if (c.second > most.second) most = c;
+    return most.first;
+}
+
+void ScreenRenderer::draw_cursor(const Frame& frame, int rows, std::string& out) {
     const bool visible = frame.cursor_visible && frame.cursor_row <= rows;
     if (!visible) {
-        if (cursor_ != CursorSeen::Hidden) out += "\x1b[?25l";
+        if (cursor_ != CursorSeen::Hidden && caps_.cursor_visibility) out += "\x1b[?25l";
         cursor_ = CursorSeen::Hidden;
         return;
     }
-    if (!shape_known_ || shape_ != frame.cursor_shape) {
+    if (caps_.cursor_shape && (!shape_known_ || shape_ != frame.cursor_shape)) {
         out += frame.cursor_shape == CursorShape::Block ? "\x1b[2 q" : "\x1b[4 q";
         shape_ = frame.cursor_shape;
         shape_known_ = true;
     }
-    if (wrote || cursor_ != CursorSeen::Shown || cursor_row_ != frame.cursor_row ||
-        cursor_col_ != frame.cursor_col)
-        append_cup(out, frame.cursor_row, frame.cursor_col);
-    cursor_row_ = frame.cursor_row;
-    cursor_col_ = frame.cursor_col;
-    if (cursor_ != CursorSeen::Shown) out += "\x1b[?25h";
+    writer_.move_to(frame.cursor_row, frame.cursor_col, true);
+    if (cursor_ != CursorSeen::Shown && caps_.cursor_visibility) out += "\x1b[?25h";
     cursor_ = CursorSeen::Shown;
 }
 
 void ScreenRenderer::draw_notice(TermSize size, std::string& out) {
-    out += "\x1b[0m\x1b[?25l\x1b[2J";
+    if (caps_.uses_sgr()) out += "\x1b[0m";
+    if (caps_.cursor_visibility) out += "\x1b[?25l";
+    out += caps_.clear;
     cursor_ = CursorSeen::Hidden;
     // On one line when it fits, else its two halves each on their own lines.
     std::vector<std::string> lines = wrap_words(kTooSmallNotice, size.cols);
@@ -188,7 +223,10 @@ void ScreenRenderer::draw_notice(TermSize size, std::string& out) {
     const int top = count >= size.rows ? 1 : (size.rows - count) / 2 + 1;
     for (int i = 0; i < count && top + i <= size.rows; ++i) {
         const int len = static_cast<int>(lines[i].size());
-        append_cup(out, top + i, len >= size.cols ? 1 : (size.cols - len) / 2 + 1);
+        const int col = len >= size.cols ? 1 : (size.cols - len) / 2 + 1;
+        out += "\x1b[" + std::to_string(top + i);
+        if (col != 1) out += ";" + std::to_string(col);
+        out += 'H';
         out += lines[i];
     }
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Turns frames into the bytes that make a terminal show them. It keeps what the terminal shows and
-// sends only the cells that differ, each run of them addressed by its own cursor position, so that a
-// glyph that some font draws two cells wide cannot shift the rest of the screen.
-#include <array>
+// sends what makes it equal to the frame in as few bytes as the terminal's abilities allow: the
+// colours set only when they change, blank runs erased where the terminal erases with the current
+// background, the cursor moved only where writing the cells between would cost more.
 #include <cstdint>
 #include <string>
 
-#include "terminal/colour_depth.h"
 #include "terminal/frame.h"
+#include "terminal/terminal_caps.h"
+#include "terminal/terminal_writer.h"
 
 namespace torvex {
 
@@ -23,37 +24,39 @@ inline constexpr const char* kTooSmallNotice =
 
 class ScreenRenderer {
 public:
-    explicit ScreenRenderer(ColourDepth depth) : depth_(depth) { invalidate(); }
+    explicit ScreenRenderer(TerminalCaps caps);
+    ScreenRenderer(const ScreenRenderer&) = delete;
+    ScreenRenderer& operator=(const ScreenRenderer&) = delete;
 
     // Appends to out what makes a terminal of this size show the frame.
     void render(const Frame& frame, TermSize size, std::string& out);
     // The terminal's content is unknown (resized, resumed, just started): the next render paints all.
-    void invalidate();
+    // cursor_hidden: the caller has just hidden the cursor.
+    void invalidate(bool cursor_hidden = false);
+    const TerminalCaps& caps() const { return caps_; }
 
 private:
     enum class Layout : std::uint8_t { Rows25, Rows24, Notice };
     enum class CursorSeen : std::uint8_t { Unknown, Hidden, Shown };
-    struct Look { // a cell as the terminal shows it, in the terminal's own colours
-        std::uint8_t ch;
-        bool blink;
-        std::uint32_t fg, bg;
-        friend constexpr bool operator==(const Look&, const Look&) = default;
-    };
+    using Wanted = std::array<Look, kColumns * kRows>;
 
     Look look_of(const Frame& frame, const Cell& cell) const;
-    void begin_full(std::string& out);
-    bool draw_row(const Frame& frame, int row, std::string& out);
-    void set_pen(const Look& look, std::string& out);
-    void draw_cursor(const Frame& frame, int rows, bool wrote, std::string& out);
+    // Erased cells show the background asked for: the terminal erases in the current background,
+    // or no colour is shown at all.
+    bool erase_paints() const { return caps_.bce || caps_.colours == ColourDepth::None; }
+    void draw_rows(const Wanted& want, int rows, TerminalWriter& w) const;
+    void draw_row(const Wanted& want, int row, TerminalWriter& w) const;
+    std::uint32_t common_background(const Wanted& want, int rows) const;
+    std::uint32_t first_foreground(const Wanted& want, int rows) const;
+    void draw_cursor(const Frame& frame, int rows, std::string& out);
     void draw_notice(TermSize size, std::string& out);
 
-    ColourDepth depth_;
-    std::array<Look, kColumns * kRows> shown_{};
-    Look pen_{};
+    TerminalCaps caps_;
+    std::string scratch_;
+    TerminalWriter writer_;
     CursorSeen cursor_ = CursorSeen::Unknown;
     bool shape_known_ = false;
     CursorShape shape_ = CursorShape::Block;
-    int cursor_row_ = 0, cursor_col_ = 0;
     bool valid_ = false;
     Layout layout_ = Layout::Rows25;
     TermSize size_{};

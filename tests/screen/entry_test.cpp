@@ -89,48 +89,43 @@ TEST(Entry, RefusalNearTheBottomScrollsForEachLineEnd) {
 
 struct EditCase {
     const char* name;
-    std::vector<Key> keys; // before Enter
+    std::string keys;  // before Enter
     std::string shown;     // the entry as the row shows it after Enter
     float value;
     friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
-
-Key ch(char c) { return Key::ch(static_cast<std::uint8_t>(c)); }
 
 class Editing : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(Editing, KeysThenEnter) {
     const EditCase& c = GetParam();
     EntryRun e;
-    for (const Key& k : c.keys) e.h.slow(k);
-    e.h.slow(Key::ch(13));
+    e.h.slow(c.keys).slow("\r");
     e.run();
     EXPECT_EQ(e.row(6), std::string(kPrompt) + "? " + c.shown);
     EXPECT_EQ(e.value, c.value);
 }
 
 const EditCase kEdits[] = {
-    {"home_overwrites", {ch('1'), ch('2'), Key::scan(scan::home), ch('9')}, "92", 92},
-    {"insert_mode", {ch('1'), ch('2'), Key::scan(scan::home), Key::scan(scan::ins), ch('9')}, "912", 912},
-    {"ctrl_r_then_left_ends_insert",
-     {ch('1'), ch('2'), Key::ch(18), Key::scan(scan::left), ch('7')}, "17", 17},
-    {"backspace_at_zero", {ch('1'), ch('2'), Key::scan(scan::home), Key::ch(8)}, "2", 2},
-    {"backspace_closes_up", {ch('1'), ch('2'), ch('3'), Key::scan(scan::left), Key::ch(8)}, "13", 13},
-    {"del", {ch('1'), ch('2'), ch('3'), Key::scan(scan::home), Key::scan(scan::del)}, "23", 23},
-    {"esc_erases", {ch('1'), ch('2'), Key::ch(27), ch('4')}, "4", 4},
-    {"ctrl_end_erases_rest", {ch('1'), ch('2'), ch('3'), Key::scan(scan::home), Key::scan(scan::right),
-                              Key::scan(scan::ctrl_end)}, "1", 1},
-    {"enter_mid_line_reads_all", {ch('4'), ch('5'), Key::scan(scan::home)}, "45", 45},
-    {"right_at_end_adds_blank", {ch('4'), Key::scan(scan::right), ch('5')}, "4 5", 45},
-    {"tab_to_eight", {ch('1'), Key::ch(9), ch('2')}, "1       2", 12},
-    {"bell_keys_change_nothing", {ch('3'), Key::scan(scan::up), Key::scan(scan::pgdn)}, "3", 3},
+    {"home_overwrites", R"(12\{home}9)", "92", 92},
+    {"insert_mode", R"(12\{home}\{ins}9)", "912", 912},
+    {"ctrl_r_then_left_ends_insert", R"(12\^R\{left}7)", "17", 17},
+    {"backspace_at_zero", R"(12\{home}\b)", "2", 2},
+    {"backspace_closes_up", R"(123\{left}\b)", "13", 13},
+    {"del", R"(123\{home}\{del})", "23", 23},
+    {"esc_erases", R"(12\e4)", "4", 4},
+    {"ctrl_end_erases_rest", R"(123\{home}\{right}\{ctrl-end})", "1", 1},
+    {"enter_mid_line_reads_all", R"(45\{home})", "45", 45},
+    {"right_at_end_adds_blank", R"(4\{right}5)", "4 5", 45},
+    {"tab_to_eight", R"(1\t2)", "1       2", 12},
+    {"bell_keys_change_nothing", R"(3\{up}\{pgdn})", "3", 3},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, Editing, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Entry, CursorShapeFollowsInsertMode) {
     EntryRun e;
-    e.h.slow(ch('1')).slow(Key::scan(scan::ins)).slow(ch('2')).slow(Key::ch(13));
+    e.h.slow(R"(1\{ins}2\r)");
     e.run();
     const auto& frames = e.h.keys.frames_at_keys();
     ASSERT_EQ(frames.size(), 4u);
@@ -143,8 +138,7 @@ TEST(Entry, CursorShapeFollowsInsertMode) {
 
 TEST(Entry, FullLineRefusesTheNextCharacterWithOneBell) {
     EntryRun e;
-    for (int i = 0; i < 255; ++i) e.h.slow(ch('1'));
-    e.h.slow(ch('2')).slow(Key::ch(27)).slow("8\r");
+    e.h.slow(std::string(255, '1')).slow(R"(2\e8\r)");
     e.run();
     EXPECT_EQ(e.value, 8.0f);
     EXPECT_EQ(e.h.display.bells(), 1);
@@ -152,9 +146,9 @@ TEST(Entry, FullLineRefusesTheNextCharacterWithOneBell) {
 
 TEST(Entry, TypedAheadBatchOverTheLimitIsRefusedWhole) {
     EntryRun e;
-    for (int i = 0; i < 250; ++i) e.h.slow(ch('1'));
+    e.h.slow(std::string(250, '1'));
     e.h.burst("2222222222"); // ten at once: 260 would be too long
-    e.h.slow(Key::scan(scan::end)).slow(Key::ch(13));
+    e.h.slow(R"(\{end}\r)");
     e.run();
     EXPECT_EQ(e.h.display.bells(), 1);
     EXPECT_EQ(e.row(9).find('2'), std::string::npos);
@@ -162,7 +156,7 @@ TEST(Entry, TypedAheadBatchOverTheLimitIsRefusedWhole) {
 
 TEST(Entry, LabelLineOnRow25StaysThroughClearScreen) {
     Harness h;
-    h.key(Key::ch(20)).line("1").key(Key::ch(20)).line("2");
+    h.type(R"(\^T1\r\^T2\r)");
     std::string row_after_clear, row_after_second;
     h.run([&] {
         set_screen_mode(9);
@@ -178,8 +172,8 @@ TEST(Entry, LabelLineOnRow25StaysThroughClearScreen) {
 
 TEST(Entry, InterruptWritesItsWordAfterTheTextAndWaitsForOneKey) {
     EntryRun e;
-    e.h.type("12").key(Key::scan(scan::home)).key(Key::ch(3));
-    e.h.key(ch('k'), e.h.clock.now_ns() + 5'000'000'000); // typed after the prompt line
+    e.h.type(R"(12\{home}\^C)");
+    e.h.type("k", e.h.clock.now_ns() + 5'000'000'000); // typed after the prompt line
     e.run();
     EXPECT_EQ(e.status, 130);
     const Frame& f = e.h.last_key_frame();
@@ -190,7 +184,7 @@ TEST(Entry, InterruptWritesItsWordAfterTheTextAndWaitsForOneKey) {
 
 TEST(Entry, CtrlBreakInterruptsToo) {
     EntryRun e;
-    e.h.type("3").key(Key::brk()).key(ch('k'), e.h.clock.now_ns() + 5'000'000'000);
+    e.h.type(R"(3\{break})").type("k", e.h.clock.now_ns() + 5'000'000'000);
     e.run();
     EXPECT_EQ(e.status, 130);
 }
@@ -211,21 +205,21 @@ TEST(Entry, RedirectedInputTakesLfAndCrLfAsOneEnter) {
 
 TEST(Entry, RedirectedOutputWritesTheEntryOnceAsItStands) {
     Harness h(false, true);
-    h.type("19").key(Key::scan(scan::left)).type("8").enter();
+    h.line(R"(19\{left}8)");
     h.run([] { input_number(" N"); });
     EXPECT_EQ(h.display.text(), " N? 18\r\n");
 }
 
 TEST(Entry, InterruptOnRedirectedOutputKeepsTheTypedText) {
     Harness h(false, true);
-    h.type("12").key(Key::ch(3));
+    h.type(R"(12\^C)");
     EXPECT_EQ(h.run([] { input_number(" N"); }), 130);
     EXPECT_EQ(h.display.text(), " N? 12*Interruzione*");
 }
 
 TEST(Entry, ControlCharactersShowAsGlyphs) {
     Harness h(false, true);
-    h.key(Key::ch(1)).enter().line("0");
+    h.line(R"(\^A)").line("0");
     h.run([] { input_number(" N"); });
     EXPECT_EQ(h.display.text(), " N? ☺\r\n\r\nRicominciare da capo\r\n N? 0\r\n");
 }

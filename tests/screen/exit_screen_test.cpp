@@ -24,11 +24,11 @@ TEST(ExitScreen, RowsAndFirstBell) {
     EXPECT_EQ(f.cursor_row, 5);
 }
 
-class EndingKey : public ::testing::TestWithParam<Key> {};
+class EndingKey : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EndingKey, EndsAtOnceWithTheSecondBellInModeZero) {
     Harness h;
-    h.type("x").key(GetParam());
+    h.type("x").type(GetParam());
     EXPECT_EQ(h.run_app(), 0);
     EXPECT_EQ(h.display.bells(), 2);
     const Frame& f = h.display.last();
@@ -40,14 +40,14 @@ TEST_P(EndingKey, EndsAtOnceWithTheSecondBellInModeZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EndingKey,
-                         ::testing::Values(Key::ch('q'), Key::ch('7'), Key::ch(' '), Key::ch(13), Key::ch(27)));
+                         ::testing::Values("q", "7", " ", R"(\r)", R"(\e)"));
 
 TEST(ExitScreen, TwoCharacterKeysDoNotEndItTheTimerDoes) {
     Harness h;
     h.keys.set_idle_at_end(true);
     h.type("x");
     const std::int64_t start = h.clock.now_ns();
-    h.key(Key::scan(scan::up), start + 2 * kSecond).key(Key::scan(scan::f1), start + 3 * kSecond);
+    h.type(R"(\{up})", start + 2 * kSecond).type(R"(\{f1})", start + 3 * kSecond);
     EXPECT_EQ(h.run_app(), 0);
     EXPECT_EQ(h.keys.keys_read(), 3u);
     EXPECT_EQ(h.display.bells(), 2);
@@ -72,7 +72,7 @@ TEST(ExitScreen, KeyAtTheMomentTheTimeRunsOutGivesTwoBells) {
     h.keys.set_idle_at_end(true);
     h.type("x");
     const std::int64_t start = h.clock.now_ns();
-    h.key(Key::ch('k'), start + 9'996'000'000);
+    h.type("k", start + 9'996'000'000);
     EXPECT_EQ(h.run_app(), 0);
     EXPECT_EQ(h.display.bells(), 2);
 }

@@ -24,7 +24,7 @@ class Faults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(Faults, ReportThenPromptLineThenOneKey) {
     const FaultCase& c = GetParam();
     Harness h;
-    h.type(c.keys).key(Key::ch('k'), h.clock.now_ns() + 5'000'000'000); // answers the prompt line
+    h.type(c.keys).type("k", h.clock.now_ns() + 5'000'000'000); // answers the prompt line
     EXPECT_EQ(h.run_app(), 1);
     const Frame& f = h.last_key_frame();
     EXPECT_EQ(row_text(f, c.report_row - 1), "");
@@ -74,7 +74,7 @@ TEST(Faults, KeysTypedAheadAreDiscardedBeforeThePrompt) {
     // "zzz" arrives at once (typed ahead) and is dropped; "k", typed later, answers the prompt.
     Harness g;
     const std::int64_t later = g.clock.now_ns() + 1'000'000'000;
-    g.type("aa0\r100\rzzz").key(Key::ch('k'), later);
+    g.type("aa0\r100\rzzz").type("k", later);
     EXPECT_EQ(g.run_app(), 1);
     EXPECT_EQ(g.keys.keys_read(), std::string("aa0\r100\r").size() + 1);
 }
@@ -92,7 +92,7 @@ TEST(Faults, RedirectedOutputHasNoPromptLine) {
 TEST(Faults, GapTenfoldOverflowAfterTheText) {
     // length 1E31 over N - 1 = 2^-23 gives a gap near 8.4E37 cm; its tenfold value overflows.
     Harness h;
-    h.type("cb.1000000238418579\r1E16\r1E31\r0\r").key(Key::ch('k'), h.clock.now_ns() + 5'000'000'000);
+    h.type("cb.1000000238418579\r1E16\r1E31\r0\r").type("k", h.clock.now_ns() + 5'000'000'000);
     const int status = h.run_app();
     EXPECT_EQ(status, 1);
     const Frame& f = h.last_key_frame();

@@ -59,8 +59,7 @@ TEST(MainMenu, RedrawnWithBannerAndBoxOnRow4) {
 
 TEST(MainMenu, UnlistedAndNoCharacterKeysChangeNothing) {
     Harness h;
-    h.type("Z5\r ").key(Key::scan(scan::up)).key(Key::scan(scan::f1)).key(Key::brk()).key(Key::ignored());
-    h.type("c");
+    h.type(R"(Z5\r \{up}\{f1}\{break}\{ignored}c)");
     h.run_app();
     for (std::size_t i = 1; i <= 7; ++i) {
         EXPECT_EQ(h.at_key(i).cells, h.at_key(0).cells) << "after key " << i;

@@ -23,7 +23,7 @@
 #error "TORVEX_BINARY must name the built program"
 #endif
 
-namespace torvex::test {
+namespace torvex::testing {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -235,4 +235,4 @@ TEST(Reports, StayInTheStreamWhenOutputIsRedirected) {
 }
 
 } // namespace
-} // namespace torvex::test
+} // namespace torvex::testing

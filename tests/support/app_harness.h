@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "support/key_script.h"
 #include "support/test_devices.h"
 #include "console/end_of_program.h"
 #include "console/wait_key.h"
@@ -19,9 +20,9 @@ public:
     explicit Harness(bool stream_in = false, bool stream_out = false)
         : display(stream_out), keys(clock, display, stream_in) {}
 
-    // Each byte of text is one key giving that character (code page 437 bytes; '\r' is Enter).
-    Harness& type(std::string_view bytes, std::int64_t at_ns = 0) {
-        for (char ch : bytes) keys.push(Key::ch(static_cast<std::uint8_t>(ch)), at_ns);
+    // The keys of a key script (support/key_script.h), all there at at_ns; "\r" is Enter.
+    Harness& type(std::string_view script, std::int64_t at_ns = 0) {
+        for (const Key& k : keys_of(script)) keys.push(k, at_ns);
         return *this;
     }
     Harness& key(Key k, std::int64_t at_ns = 0) {
@@ -31,13 +32,13 @@ public:
     Harness& enter() { return key(Key::ch(13)); }
     // Keys typed one at a time, a millisecond apart, so that none is typed ahead of the echo.
     Harness& slow(Key k) { return key(k, next_step()); }
-    Harness& slow(std::string_view bytes) {
-        for (char ch : bytes) slow(Key::ch(static_cast<std::uint8_t>(ch)));
+    Harness& slow(std::string_view script) {
+        for (const Key& k : keys_of(script)) slow(k);
         return *this;
     }
     // Keys that arrive together, typed ahead of the echo.
-    Harness& burst(std::string_view bytes) { return type(bytes, next_step()); }
-    Harness& line(std::string_view bytes) { return type(bytes).enter(); }
+    Harness& burst(std::string_view script) { return type(script, next_step()); }
+    Harness& line(std::string_view script) { return type(script).enter(); }
 
     // Runs fn on a fresh console; returns the exit status (-1: fn returned without ending).
     int run(const std::function<void()>& fn) {

@@ -55,7 +55,10 @@ struct Redirects {
     if (r.out >= 0) ::dup2(r.out, STDOUT_FILENO);
     r.close_all();
     if (o.sighup_ignored) std::signal(SIGHUP, SIG_IGN);
-    ::setenv("TERM", o.term, 1);
+    if (o.term) ::setenv("TERM", o.term, 1);
+    else ::unsetenv("TERM");
+    if (o.no_color) ::setenv("NO_COLOR", o.no_color, 1);
+    else ::unsetenv("NO_COLOR");
     if (o.colorterm) ::setenv("COLORTERM", o.colorterm, 1);
     else ::unsetenv("COLORTERM");
     ::unsetenv("LINES");

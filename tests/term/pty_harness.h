@@ -17,8 +17,9 @@ namespace torvex::testing {
 struct PtyOptions {
     int cols = 80;
     int rows = 25;
-    const char* term = "xterm-256color";
+    const char* term = "xterm-256color"; // nullptr: unset
     const char* colorterm = "truecolor"; // nullptr: unset
+    const char* no_color = nullptr;      // nullptr: unset
     bool sighup_ignored = false;         // started as nohup starts it
     bool keys_from_pipe = false;         // standard input a pipe that send_input writes
     bool screen_to_pipe = false;         // standard output a pipe, read into stream_output

@@ -33,8 +33,9 @@ inline bool open_l_calc(PtyProgram& p) {
 // a process waits in, a generous pause stands in for it.
 bool wait_in_key_wait(PtyProgram& p, int timeout_ms = 5000);
 
-// The terminal's end of the leaving sequences: cursor shape, colours, autowrap, cursor, screen.
-inline constexpr std::string_view kLeave = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+// The terminal's end of the leaving sequences: cursor shape, colours, autowrap, cursor, and the
+// normal screen as xterm-256color's description leaves it (with the window title restored).
+inline constexpr std::string_view kLeave = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l\x1b[23;0;0t";
 
 // What every way out leaves: the normal screen, a visible cursor, the modes found at start, and the
 // leaving sequences as the last bytes written, followed only by what the program left on standard

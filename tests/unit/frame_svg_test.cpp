@@ -1,5 +1,5 @@
-// The picture renderer: the SVG of a screen read back into rows and colours, and the key scripts that
-// lead to the screens.
+// The picture renderer: the SVG of a screen read back into rows and colours, and the screens that key
+// scripts lead to.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +8,8 @@
 
 #include "screen/screen_texts.h"
 #include "svg/frame_svg.h"
-#include "svg/key_script.h"
+#include "support/key_script.h"
+#include "svg/screen_after_keys.h"
 
 namespace torvex::testing {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 using svg::CellLayout;
 using svg::frame_svg;
 using svg::FramePick;
-using svg::parse_key_script;
 using svg::screen_after_keys;
 
 struct Rect {
@@ -95,10 +95,7 @@ Picture read_back(const std::string& svg, const CellLayout& lay = {}) {
 }
 
 Frame screen(std::string_view script, FramePick pick = FramePick::End) {
-    std::string error;
-    const auto keys = parse_key_script(script, error);
-    EXPECT_TRUE(keys) << error;
-    return screen_after_keys(keys.value_or(std::vector<Key>{}), pick);
+    return screen_after_keys(keys_of(script), pick);
 }
 
 bool has_rect(const Picture& p, int x, int y, int w, int h, const std::string& fill) {
@@ -109,8 +106,8 @@ bool has_rect(const Picture& p, int x, int y, int w, int h, const std::string& f
 
 TEST(FrameSvg, FirstScreenHasItsRowsInLightCyanOnMixedBlue) {
     const Picture p = read_back(frame_svg(screen("")));
-    std::vector<std::string> want = testing::title_rows();
-    for (const std::string& r : testing::menu_body_rows()) want.push_back(r);
+    std::vector<std::string> want = title_rows();
+    for (const std::string& r : menu_body_rows()) want.push_back(r);
     ASSERT_EQ(want.size(), 23u);
     want.resize(kRows);
     for (int r = 0; r < kRows; ++r) EXPECT_EQ(p.rows[r], want[r]) << "row " << r + 1;
@@ -150,7 +147,7 @@ TEST(FrameSvg, CursorIsTheCellOrItsLowerHalfInverted) {
     EXPECT_EQ(frame_svg(screen("a")).find("cursor"), std::string::npos); // menus show none
 }
 
-TEST(KeyScript, ResultScreenIsTheOneWaitingAfterTheLastKey) {
+TEST(ScreenAfterKeys, ResultScreenIsTheOneWaitingAfterTheLastKey) {
     const Picture end = read_back(frame_svg(screen("aa7000\\r100\\r")));
     EXPECT_EQ(end.rows[7], "Per ottenere la risonanza del circuito LC a 7000 kHZ necessita una L di");
     EXPECT_EQ(end.rows[8], " 5.169388 µH");
@@ -159,21 +156,6 @@ TEST(KeyScript, ResultScreenIsTheOneWaitingAfterTheLastKey) {
     const Picture last_key = read_back(frame_svg(screen("aa7000\\r100\\r", FramePick::LastKey)));
     EXPECT_EQ(last_key.rows[6], " Capacita' in parallelo in pF? 100");
     EXPECT_EQ(last_key.rows[7], "");
-}
-
-TEST(KeyScript, EscapesAndNamedKeys) {
-    std::string error;
-    const auto keys = parse_key_script("a\\r\\{up}\\x41\\{f11}\\{f3}\\{break}\\\\µ ", error);
-    ASSERT_TRUE(keys) << error;
-    const std::vector<Key> want = {Key::ch('a'),  Key::ch(13),          Key::scan(scan::up),
-                                   Key::ch(0x41), Key::scan(scan::f11), Key::scan(scan::f1 + 2),
-                                   Key::brk(),    Key::ch('\\'),        Key::ch(0xE6),
-                                   Key::ch(' ')};
-    EXPECT_EQ(*keys, want);
-    for (const char* bad : {"\\{nope}", "\\{up", "\\q", "\\x4", "\\x00", "ab\\", "€", "\xC3"}) {
-        EXPECT_FALSE(parse_key_script(bad, error)) << bad;
-        EXPECT_FALSE(error.empty()) << bad;
-    }
 }
 
 } // namespace

@@ -13,7 +13,7 @@ constexpr std::string_view kPrompt19 = " Diametro bobina cm"; // 19 characters: 
 struct CursorCase {
     const char* name;
     int typed;        // blanks typed ahead with the Right arrow, then "9" and the key below
-    Key key;
+    const char* key;  // a key script
     int row, col;     // where the cursor must stand after the key
     friend void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -26,8 +26,8 @@ class FuzzEntryCursor : public ::testing::TestWithParam<CursorCase> {};
 TEST_P(FuzzEntryCursor, StandsWhereTheNextCharacterGoes) {
     const CursorCase& c = GetParam();
     Harness h;
-    for (int i = 0; i < c.typed; ++i) h.key(Key::scan(scan::right));
-    h.slow(Key::ch('9')).slow(c.key).slow(Key::ch(13));
+    for (int i = 0; i < c.typed; ++i) h.type(R"(\{right})");
+    h.slow("9").slow(c.key).slow("\r");
     h.run([] {
         set_screen_mode(9);
         input_number(kPrompt19);
@@ -39,9 +39,9 @@ TEST_P(FuzzEntryCursor, StandsWhereTheNextCharacterGoes) {
 }
 
 const CursorCase kCursorCases[] = {
-    {"end_after_text_filling_the_row", 58, Key::scan(scan::end), 2, 1},
-    {"left_onto_the_first_cell_of_the_next_row", 59, Key::scan(scan::left), 2, 1},
-    {"left_onto_column_80", 58, Key::scan(scan::left), 1, 80},
+    {"end_after_text_filling_the_row", 58, R"(\{end})", 2, 1},
+    {"left_onto_the_first_cell_of_the_next_row", 59, R"(\{left})", 2, 1},
+    {"left_onto_column_80", 58, R"(\{left})", 1, 80},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, FuzzEntryCursor, ::testing::ValuesIn(kCursorCases),
                          [](const auto& info) { return std::string(info.param.name); });

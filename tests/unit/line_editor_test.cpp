@@ -1,69 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "terminal/key.h"
 #include "console/line_editor.h"
+#include "support/key_script.h"
 
 namespace torvex::testing {
 namespace {
 
 constexpr std::size_t npos = std::string::npos;
-
-const std::map<std::string, Key, std::less<>>& named_keys() {
-    static const std::map<std::string, Key, std::less<>> keys = {
-        {"Enter", Key::ch(13)}, {"Bs", Key::ch(8)}, {"Tab", Key::ch(9)}, {"Esc", Key::ch(27)},
-        {"Del", Key::scan(scan::del)}, {"Ins", Key::scan(scan::ins)},
-        {"Left", Key::scan(scan::left)}, {"Right", Key::scan(scan::right)},
-        {"Home", Key::scan(scan::home)}, {"End", Key::scan(scan::end)},
-        {"CLeft", Key::scan(scan::ctrl_left)}, {"CRight", Key::scan(scan::ctrl_right)},
-        {"CEnd", Key::scan(scan::ctrl_end)}, {"Up", Key::scan(scan::up)}, {"Down", Key::scan(scan::down)},
-        {"PgUp", Key::scan(scan::pgup)}, {"PgDn", Key::scan(scan::pgdn)},
-        {"CHome", Key::scan(scan::ctrl_home)}, {"CPgUp", Key::scan(scan::ctrl_pgup)},
-        {"CPgDn", Key::scan(scan::ctrl_pgdn)}, {"STab", Key::scan(scan::shift_tab)},
-        {"C2", Key::scan(scan::ctrl_2)}, {"CPrtSc", Key::scan(scan::ctrl_prtsc)},
-        {"F1", Key::scan(scan::f1)}, {"F10", Key::scan(scan::f1 + 9)}, {"F11", Key::scan(scan::f11)},
-        {"F12", Key::scan(scan::f12)}, {"SF1", Key::scan(scan::shift_f1)},
-        {"CF10", Key::scan(scan::ctrl_f1 + 9)}, {"AF5", Key::scan(scan::alt_f1 + 4)},
-        {"SF11", Key::scan(scan::shift_f11)}, {"AF12", Key::scan(scan::alt_f12)},
-        {"AltQ", Key::scan(scan::alt_q)}, {"AltP", Key::scan(scan::alt_q + 9)},
-        {"AltA", Key::scan(scan::alt_a)}, {"AltL", Key::scan(scan::alt_a + 8)},
-        {"AltZ", Key::scan(scan::alt_z)}, {"AltM", Key::scan(scan::alt_z + 6)},
-        {"Alt1", Key::scan(scan::alt_1)}, {"Alt0", Key::scan(scan::alt_1 + 9)},
-        {"AltMinus", Key::scan(scan::alt_minus)}, {"AltEq", Key::scan(scan::alt_equals)},
-        {"Break", Key::brk()}, {"Ignored", Key::ignored()}, {"Gone", Key::end()},
-    };
-    return keys;
-}
-
-// A key script: plain characters are typed; {Name} is a named key, {^X} the Ctrl form of X
-// (Ctrl+@ to Ctrl+_), {#n} the character n and {@n} the key without character of scan code n.
-std::vector<Key> keys(std::string_view script) {
-    std::vector<Key> out;
-    for (std::size_t i = 0; i < script.size(); ++i) {
-        if (script[i] != '{') {
-            out.push_back(Key::ch(static_cast<std::uint8_t>(script[i])));
-            continue;
-        }
-        const std::size_t close = script.find('}', i);
-        const std::string_view name = script.substr(i + 1, close - i - 1);
-        i = close;
-        if (name[0] == '^') {
-            out.push_back(Key::ch(static_cast<std::uint8_t>(name[1] - '@')));
-        } else if (name[0] == '#' || name[0] == '@') {
-            const auto code = static_cast<std::uint8_t>(std::stoi(std::string(name.substr(1))));
-            out.push_back(name[0] == '#' ? Key::ch(code) : Key::scan(code));
-        } else {
-            const auto it = named_keys().find(name);
-            if (it == named_keys().end()) throw std::invalid_argument(std::string(name));
-            out.push_back(it->second);
-        }
-    }
-    return out;
-}
 
 struct ScriptRun {
     EditorState state;
@@ -73,7 +20,7 @@ struct ScriptRun {
 
 ScriptRun run(std::string_view script, EditorState start = {}) {
     ScriptRun r{std::move(start), 0, {}};
-    for (const Key& key : keys(script)) {
+    for (const Key& key : keys_of(script)) {
         r.last = apply_key(r.state, key);
         r.bells += r.last.bells;
     }
@@ -106,55 +53,55 @@ void check(const std::vector<Case>& cases) {
 TEST(LineEditor, TypingOverwritesOrInserts) {
     check({
         {"abc", "abc", 3},
-        {"abc{Home}xy", "xyc", 2},
-        {"abc{Home}xyzw", "xyzw", 4},
-        {"abc{Home}{Ins}xy", "xyabc", 2, true},
-        {"abc{Left}{^R}x", "abxc", 3, true},
-        {"{^A}{^D}{^O}{^P}{^Q}{^S}{^V}{^W}{^X}{^Y}{^Z}",
+        {R"(abc\{home}xy)", "xyc", 2},
+        {R"(abc\{home}xyzw)", "xyzw", 4},
+        {R"(abc\{home}\{ins}xy)", "xyabc", 2, true},
+        {R"(abc\{left}\^Rx)", "abxc", 3, true},
+        {R"(\^A\^D\^O\^P\^Q\^S\^V\^W\^X\^Y\^Z)",
          "\x01\x04\x0f\x10\x11\x13\x16\x17\x18\x19\x1a", 11},
-        {"{#255}{#128} ~", "\xff\x80 ~", 4},
+        {R"(\xFF\x80 ~)", "\xff\x80 ~", 4},
     });
 }
 
 TEST(LineEditor, DeletingKeys) {
     check({
-        {"12{Bs}", "1", 1},
-        {"12{Home}{Bs}", "2", 0},   // at position 0 the character under the cursor goes
-        {"{Bs}", "", 0},            // empty line: nothing, and no bell
-        {"123{Left}{^H}", "13", 1},
-        {"12{Ins}{Bs}", "1", 1, true},
-        {"123{Home}{Del}", "23", 0},
-        {"123{Del}", "123", 3},
-        {"abcd{Left}{Left}{CEnd}", "ab", 2},
-        {"abcd{Home}{Right}{^E}", "a", 1},
-        {"abc{Esc}", "", 0},
-        {"abc{Left}{^U}x", "x", 1},
+        {R"(12\b)", "1", 1},
+        {R"(12\{home}\b)", "2", 0},   // at position 0 the character under the cursor goes
+        {R"(\b)", "", 0},            // empty line: nothing, and no bell
+        {R"(123\{left}\^H)", "13", 1},
+        {R"(12\{ins}\b)", "1", 1, true},
+        {R"(123\{home}\{del})", "23", 0},
+        {R"(123\{del})", "123", 3},
+        {R"(abcd\{left}\{left}\{ctrl-end})", "ab", 2},
+        {R"(abcd\{home}\{right}\^E)", "a", 1},
+        {R"(abc\e)", "", 0},
+        {R"(abc\{left}\^Ux)", "x", 1},
     });
 }
 
 TEST(LineEditor, CursorKeys) {
     check({
-        {"ab{Left}{Left}{Left}", "ab", 0},
-        {"ab{^]}", "ab", 1},
-        {"ab{Home}{Right}", "ab", 1},
-        {"ab{Right}{^\\}", "ab  ", 4}, // at the end a blank is appended as if typed
-        {"ab{Home}{End}", "ab", 2},
-        {"ab{^K}", "ab", 0},
-        {"ab{^K}{^N}", "ab", 2},
-        {"{Ins}{^R}", "", 0},
-        {"{Ins}", "", 0, true},
+        {R"(ab\{left}\{left}\{left})", "ab", 0},
+        {R"(ab\^])", "ab", 1},
+        {R"(ab\{home}\{right})", "ab", 1},
+        {R"(ab\{right}\^\)", "ab  ", 4}, // at the end a blank is appended as if typed
+        {R"(ab\{home}\{end})", "ab", 2},
+        {R"(ab\^K)", "ab", 0},
+        {R"(ab\^K\^N)", "ab", 2},
+        {R"(\{ins}\^R)", "", 0},
+        {R"(\{ins})", "", 0, true},
     });
 }
 
 TEST(LineEditor, TabTypesBlanksToTheNextMultipleOfEight) {
     const std::string b8(8, ' ');
     check({
-        {"{Tab}", b8, 8},
-        {"abc{^I}", "abc" + b8.substr(3), 8},
-        {"abcdefgh{Tab}", "abcdefgh" + b8, 16},
-        {"abcdefghij{Home}{Tab}", b8 + "ij", 8},       // overwrite mode: the blanks replace
-        {"ab{Home}{Ins}{Tab}", b8 + "ab", 8, true},    // insert mode: the line moves right
-        {"abcdefghijk{Home}{Right}{Ins}{Tab}", "a" + b8.substr(1) + "bcdefghijk", 8, true},
+        {R"(\t)", b8, 8},
+        {R"(abc\^I)", "abc" + b8.substr(3), 8},
+        {R"(abcdefgh\t)", "abcdefgh" + b8, 16},
+        {R"(abcdefghij\{home}\t)", b8 + "ij", 8},       // overwrite mode: the blanks replace
+        {R"(ab\{home}\{ins}\t)", b8 + "ab", 8, true},    // insert mode: the line moves right
+        {R"(abcdefghijk\{home}\{right}\{ins}\t)", "a" + b8.substr(1) + "bcdefghijk", 8, true},
     });
 }
 
@@ -184,8 +131,9 @@ TEST(LineEditor, WordMoves) {
     };
     for (const WordCase& c : cases) {
         SCOPED_TRACE(c.line + " @" + std::to_string(c.from));
-        for (const auto& [script, want] : {std::pair{"{CLeft}", c.left}, std::pair{"{^B}", c.left},
-                                           std::pair{"{CRight}", c.right}, std::pair{"{^F}", c.right}}) {
+        for (const auto& [script, want] :
+             {std::pair{R"(\{ctrl-left})", c.left}, std::pair{R"(\^B)", c.left},
+              std::pair{R"(\{ctrl-right})", c.right}, std::pair{R"(\^F)", c.right}}) {
             const ScriptRun r = run(script, at(c.line, c.from, true));
             EXPECT_EQ(r.state.cursor, want) << script;
             EXPECT_EQ(r.state.line, c.line);
@@ -196,12 +144,13 @@ TEST(LineEditor, WordMoves) {
 
 TEST(LineEditor, WhichKeysLeaveInsertMode) {
     const std::vector<std::string> off = {
-        "{Enter}", "{^M}", "{^J}", "{^C}", "{Break}", "{Home}", "{^K}", "{End}", "{^N}",
-        "{Left}", "{^]}", "{Right}", "{^\\}", "{CLeft}", "{^B}", "{CRight}", "{^F}",
-        "{CEnd}", "{^E}", "{Esc}", "{^U}",
+        R"(\r)", R"(\^M)", R"(\^J)", R"(\^C)", R"(\{break})", R"(\{home})", R"(\^K)", R"(\{end})",
+        R"(\^N)", R"(\{left})", R"(\^])", R"(\{right})", R"(\^\)", R"(\{ctrl-left})", R"(\^B)",
+        R"(\{ctrl-right})", R"(\^F)", R"(\{ctrl-end})", R"(\^E)", R"(\e)", R"(\^U)",
     };
     const std::vector<std::string> kept = {
-        "{Bs}", "{^H}", "{Del}", "{Tab}", "{^I}", "{^T}", "x", "{^A}", "{Up}", "{F1}", "{Ignored}",
+        R"(\b)", R"(\^H)", R"(\{del})", R"(\t)", R"(\^I)", R"(\^T)", "x", R"(\^A)", R"(\{up})", R"(\{f1})",
+        R"(\{ignored})",
     };
     for (const std::string& script : off) {
         EXPECT_FALSE(run(script, at("abc", 1, true)).state.insert) << script;
@@ -217,9 +166,9 @@ TEST(LineEditor, ActionsLeaveTheLineAlone) {
         EditAction action;
     };
     const std::vector<ActionCase> cases = {
-        {"{Enter}", EditAction::Enter}, {"{^M}", EditAction::Enter},
-        {"{^C}", EditAction::Interrupt}, {"{Break}", EditAction::Interrupt},
-        {"{^T}", EditAction::ToggleLabels}, {"{^J}", EditAction::None},
+        {R"(\r)", EditAction::Enter}, {R"(\^M)", EditAction::Enter},
+        {R"(\^C)", EditAction::Interrupt}, {R"(\{break})", EditAction::Interrupt},
+        {R"(\^T)", EditAction::ToggleLabels}, {R"(\^J)", EditAction::None},
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.script);
@@ -234,14 +183,16 @@ TEST(LineEditor, ActionsLeaveTheLineAlone) {
 
 TEST(LineEditor, BellKeysAndDeadKeys) {
     const std::vector<std::string> bell = {
-        "{Up}", "{Down}", "{PgUp}", "{PgDn}", "{CHome}", "{CPgUp}", "{CPgDn}", "{STab}", "{^G}",
-        "{^L}", "{^^}", "{^_}", "{C2}", "{CPrtSc}", "{AltQ}", "{AltP}", "{AltA}", "{AltL}", "{AltZ}",
-        "{AltM}", "{Alt1}", "{Alt0}", "{AltMinus}", "{AltEq}", "{SF1}", "{CF10}", "{AF5}", "{SF11}",
-        "{AF12}",
+        R"(\{up})", R"(\{down})", R"(\{pgup})", R"(\{pgdn})", R"(\{ctrl-home})", R"(\{ctrl-pgup})",
+        R"(\{ctrl-pgdn})", R"(\{shift-tab})", R"(\^G)", R"(\^L)", R"(\^^)", R"(\^_)", R"(\{ctrl-2})",
+        R"(\{ctrl-prtsc})", R"(\{alt-q})", R"(\{alt-p})", R"(\{alt-a})", R"(\{alt-l})", R"(\{alt-z})",
+        R"(\{alt-m})", R"(\{alt-1})", R"(\{alt-0})", R"(\{alt-minus})", R"(\{alt-equals})", R"(\{shift-f1})",
+        R"(\{ctrl-f10})", R"(\{alt-f5})", R"(\{shift-f11})", R"(\{alt-f12})",
     };
     // F1 to F12 have no text; 76 is the keypad centre, 1 and 14 Alt+Esc and Alt+Backspace.
     const std::vector<std::string> dead = {
-        "{F1}", "{F10}", "{F11}", "{F12}", "{Ignored}", "{Gone}", "{@76}", "{@1}", "{@14}", "{@141}",
+        R"(\{f1})", R"(\{f10})", R"(\{f11})", R"(\{f12})", R"(\{ignored})", R"(\{gone})",
+        R"(\{scan-76})", R"(\{scan-1})", R"(\{scan-14})", R"(\{scan-141})",
     };
     for (const auto& [scripts, bells] : {std::pair{&bell, 1}, std::pair{&dead, 0}}) {
         for (const std::string& script : *scripts) {
@@ -266,16 +217,16 @@ TEST(LineEditor, LineFullRefusesTheWholeInsertion) {
     };
     const std::vector<FullCase> cases = {
         {at(full, 255), "x", 255, 1},
-        {at(full, 255), "x{Esc}", 0, 1},          // editing keys keep working
+        {at(full, 255), R"(x\e)", 0, 1},          // editing keys keep working
         {at(full, 0), "x", 255, 0},               // overwriting does not grow the line
         {at(full, 0, true), "x", 255, 1},
-        {at(full, 255), "{Right}", 255, 1},       // the appended blank counts
-        {at(full, 3), "{Right}", 255, 0},
-        {at(full, 0), "{Tab}", 255, 0},
-        {at(full.substr(1), 254), "{Tab}", 254, 1}, // 2 blanks would make 256: none go in
-        {at(full.substr(7), 248), "{Tab}", 248, 1},
-        {at(full.substr(8), 247), "{Tab}", 248, 0},
-        {at(full.substr(2), 248, true), "{Tab}", 253, 1},
+        {at(full, 255), R"(\{right})", 255, 1},       // the appended blank counts
+        {at(full, 3), R"(\{right})", 255, 0},
+        {at(full, 0), R"(\t)", 255, 0},
+        {at(full.substr(1), 254), R"(\t)", 254, 1}, // 2 blanks would make 256: none go in
+        {at(full.substr(7), 248), R"(\t)", 248, 1},
+        {at(full.substr(8), 247), R"(\t)", 248, 0},
+        {at(full.substr(2), 248, true), R"(\t)", 253, 1},
         {at(full.substr(1), 254), "ab", 255, 1},
     };
     for (const FullCase& c : cases) {
@@ -299,18 +250,18 @@ TEST(LineEditor, RedrawFromTheFirstChangedPosition) {
     };
     const std::vector<RedrawCase> cases = {
         {"abc", 2, 2},
-        {"abc{Home}{Ins}x", 0, 3},
-        {"abc{Left}x", 2, 3},
-        {"abc{Left}c", npos, 3}, // the same character again changes nothing on the screen
-        {"abc{Left}{Left}{Del}", 1, 3},
-        {"abc{Bs}", 2, 3},
-        {"abc{Left}{CEnd}", 2, 3}, // nothing to rewrite, one cell left over to blank
-        {"abc{Esc}", 0, 3},
-        {"{Esc}", npos, 0},
-        {"abc{Home}{Right}", npos, 3},
-        {"abc{Right}", 3, 3},
-        {"ab{Tab}", 2, 2},
-        {"abc{Ins}", npos, 3},
+        {R"(abc\{home}\{ins}x)", 0, 3},
+        {R"(abc\{left}x)", 2, 3},
+        {R"(abc\{left}c)", npos, 3}, // the same character again changes nothing on the screen
+        {R"(abc\{left}\{left}\{del})", 1, 3},
+        {R"(abc\b)", 2, 3},
+        {R"(abc\{left}\{ctrl-end})", 2, 3}, // nothing to rewrite, one cell left over to blank
+        {R"(abc\e)", 0, 3},
+        {R"(\e)", npos, 0},
+        {R"(abc\{home}\{right})", npos, 3},
+        {R"(abc\{right})", 3, 3},
+        {R"(ab\t)", 2, 2},
+        {R"(abc\{ins})", npos, 3},
     };
     for (const RedrawCase& c : cases) {
         SCOPED_TRACE(c.script);

@@ -23,7 +23,7 @@ class Rig {
 public:
     explicit Rig(ColourDepth depth, TermSize size = {})
         : size_(size), vt_(size.rows, size.cols), fd_(::memfd_create("display", 0)),
-          display_(fd_, [this] { return size_; }, depth) {
+          display_(fd_, [this] { return size_; }, xterm_caps(depth)) {
         display_.start();
         start_bytes_ = take();
     }
@@ -119,10 +119,19 @@ TEST(TerminalDisplay, OneChangedCellCostsAFewBytes) {
     EXPECT_EQ(bytes, "\x1b[12;40HQ");
     EXPECT_EQ(rig.vt().text_at(12, 40), "Q");
     EXPECT_EQ(rig.vt().fg(12, 40), kLightCyan);
-    // Two changes apart on one row: each run is addressed by its own position.
+    // Two changes apart on one row: the first right where the cursor stands, the next by its column.
     f.at(12, 41).ch = 'R';
     f.at(12, 60).ch = 'S';
-    EXPECT_EQ(rig.present(f), "\x1b[12;41HR\x1b[12;60HS");
+    EXPECT_EQ(rig.present(f), "R\x1b[60GS");
+    // Two cells apart: the one between is written again, cheaper than a move.
+    f.at(12, 61).ch = 'T';
+    f.at(12, 63).ch = 'U';
+    EXPECT_EQ(rig.present(f), "T U");
+    // Further down: line feeds keep the column.
+    f.at(14, 64).ch = 'V';
+    EXPECT_EQ(rig.present(f), "\n\nV");
+    for (int c = 60; c <= 63; ++c) EXPECT_EQ(rig.vt().text_at(12, c), std::string(1, "ST U"[c - 60]));
+    EXPECT_EQ(rig.vt().text_at(14, 64), "V");
 }
 
 TEST(TerminalDisplay, NewSlot0RepaintsEveryCell) {
@@ -131,7 +140,8 @@ TEST(TerminalDisplay, NewSlot0RepaintsEveryCell) {
     rig.present(f);
     f.slots[0] = 4; // red
     const std::string bytes = rig.present(f);
-    EXPECT_GT(bytes.size(), std::size_t{kColumns * kRows});
+    // Cleared in the new background, then only the glyphs again.
+    EXPECT_LT(bytes.size(), std::size_t{400});
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) ASSERT_EQ(rig.vt().bg(r, c), (Colour{170, 0, 0})) << r << "," << c;
     EXPECT_EQ(rig.vt().row(2), expected_row(f, 2));
@@ -142,9 +152,10 @@ TEST(TerminalDisplay, EveryCodeIsAGlyphAndNoControlByteIsSent) {
     Frame f = running_frame();
     for (int code = 0; code < 256; ++code) f.cells[code].ch = static_cast<std::uint8_t>(code);
     const std::string bytes = rig.present(f);
+    // Besides the escape sequences only the moves: carriage return and line feed.
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        ASSERT_TRUE(b >= 0x20 || b == 0x1b) << "control byte " << int(b);
+        ASSERT_TRUE(b >= 0x20 || b == 0x1b || b == '\r' || b == '\n') << "control byte " << int(b);
     }
     EXPECT_EQ(bytes.find("\xEF\xB8\x8F"), std::string::npos) << "no emoji selector";
     for (int code = 0; code < 256; ++code) {
@@ -296,11 +307,15 @@ TEST(TerminalDisplay, EntersAndLeavesTheAlternateScreenOnce) {
     f.cursor_visible = true;
     f.cursor_shape = CursorShape::Underline;
     rig.present(f);
+    // Bells go out with the next frame, in the same write, and before the way out.
     rig.display().bell();
-    EXPECT_EQ(rig.take(), "\a");
-    EXPECT_EQ(rig.vt().bells(), 1);
+    rig.display().bell();
+    EXPECT_EQ(rig.take(), "");
+    EXPECT_EQ(rig.present(f), "\a\a");
+    EXPECT_EQ(rig.vt().bells(), 2);
+    rig.display().bell();
     rig.display().restore();
-    EXPECT_EQ(rig.take(), "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l");
+    EXPECT_EQ(rig.take(), "\a\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l");
     EXPECT_FALSE(rig.vt().alt_screen());
     EXPECT_TRUE(rig.vt().cursor_visible());
     rig.display().restore();

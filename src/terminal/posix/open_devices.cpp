@@ -1,13 +1,13 @@
 #include "terminal/platform.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "terminal/posix/posix_clock.h"
 #include "terminal/posix/signals.h"
 #include "terminal/posix/stream_devices.h"
+#include "terminal/posix/terminal_choice.h"
 #include "terminal/posix/terminal_display.h"
 #include "terminal/posix/terminal_keys.h"
 #include "terminal/posix/tty_state.h"
@@ -37,16 +37,20 @@ Devices open_devices() {
     install_signal_handling();
     const bool keys_on_tty = ::isatty(STDIN_FILENO) == 1;
     const bool screen_on_tty = ::isatty(STDOUT_FILENO) == 1;
+    TerminalChoice choice;
+    if (screen_on_tty) choice = choose_terminal_from_environment();
+    // A terminal that cannot place the cursor gets the transcript of redirected output, and its
+    // keys are the lines its user types there, echoed by the terminal in its own line mode.
+    const bool transcript = screen_on_tty && choice.transcript;
     Devices d;
-    if (keys_on_tty) d.keys = std::make_unique<TerminalKeys>(STDIN_FILENO);
-    else d.keys = std::make_unique<StreamKeys>(STDIN_FILENO);
-    if (screen_on_tty) {
+    if (keys_on_tty && !transcript) d.keys = std::make_unique<TerminalKeys>(STDIN_FILENO);
+    else d.keys = std::make_unique<StreamKeys>(STDIN_FILENO, keys_on_tty);
+    if (screen_on_tty && !transcript) {
         // Keys from a pipe: nobody reads the terminal, but what is typed there must not be echoed
         // over the screen.
         if (!keys_on_tty) take_over_modes(STDOUT_FILENO, false);
-        const ColourDepth depth = detect_colour_depth(std::getenv("COLORTERM"), std::getenv("TERM"));
         auto display = std::make_unique<TerminalDisplay>(
-            STDOUT_FILENO, [] { return query_terminal_size(STDOUT_FILENO); }, depth);
+            STDOUT_FILENO, [] { return query_terminal_size(STDOUT_FILENO); }, std::move(choice.caps));
         display->start();
         d.display = std::move(display);
     } else {

@@ -4,12 +4,14 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "terminal/cp437.h"
 #include "terminal/posix/fd_write.h"
 #include "terminal/posix/signals.h"
 
 namespace torvex {
 
-std::optional<Key> StreamKeys::read_key(int) {
+std::optional<Key> StreamKeys::read_key(int timeout_ms) {
+    const int wait_ms = typed_lines_ ? timeout_ms : -1;
     for (;;) {
         if (pos_ < buf_.size()) {
             const std::uint8_t b = buf_[pos_++];
@@ -18,7 +20,7 @@ std::optional<Key> StreamKeys::read_key(int) {
         if (auto change = take_screen_change()) return change;
         if (take_break()) return Key::brk();
         if (ended_) return Key::end(0);
-        fill(-1);
+        if (!fill(wait_ms)) return std::nullopt;
     }
 }
 
@@ -27,16 +29,16 @@ bool StreamKeys::key_waiting() {
     return pos_ < buf_.size() || break_pending() || ended_;
 }
 
-void StreamKeys::fill(int wait_ms) {
+bool StreamKeys::fill(int wait_ms) {
     const short events = wait_for_input(fd_, wait_ms);
-    if (!(events & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return;
+    if (!(events & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return wait_ms < 0;
     buf_.resize(4096);
     pos_ = 0;
     const ssize_t got = ::read(fd_, buf_.data(), buf_.size());
     const int error = errno;
     if (got > 0) {
         buf_.resize(static_cast<std::size_t>(got));
-        return;
+        return true;
     }
     buf_.clear();
     if (got == 0) {
@@ -46,6 +48,7 @@ void StreamKeys::fill(int wait_ms) {
         failure_ = {IoFailure::Kind::Error, error};
         ended_ = true;
     }
+    return true;
 }
 
 StreamDisplay::StreamDisplay(int fd)

@@ -2,7 +2,6 @@
 
 #include <sys/ioctl.h>
 
-#include "terminal/full_screen.h"
 #include "terminal/posix/fd_write.h"
 #include "terminal/posix/tty_state.h"
 
@@ -15,31 +14,33 @@ TermSize query_terminal_size(int fd) {
     return {};
 }
 
-TerminalDisplay::TerminalDisplay(int fd, SizeQuery size, ColourDepth depth)
-    : fd_(fd), size_query_(std::move(size)), renderer_(depth), size_(size_query_()) {}
+TerminalDisplay::TerminalDisplay(int fd, SizeQuery size, TerminalCaps caps)
+    : fd_(fd), size_query_(std::move(size)), renderer_(std::move(caps)), size_(size_query_()),
+      enter_(entering_bytes(renderer_.caps())) {}
 
 TerminalDisplay::~TerminalDisplay() { restore(); }
 
 void TerminalDisplay::start() {
     if (started_ || left_) return;
     started_ = true;
-    arm_screen_restore(fd_);
-    send(kEnterFullScreen);
-    renderer_.invalidate();
+    arm_screen_restore(fd_, leaving_bytes(renderer_.caps()));
+    send(enter_);
+    renderer_.invalidate(renderer_.caps().cursor_visibility);
 }
 
 void TerminalDisplay::present(const Frame& frame) {
     if (left_ || failure_) return;
     start();
     out_.clear();
-    if (enter_again_) out_ += kEnterFullScreen;
+    out_.swap(bells_);
+    if (enter_again_) out_ += enter_;
     enter_again_ = false;
     renderer_.render(frame, size_, out_);
     if (!out_.empty()) send(out_);
 }
 
 void TerminalDisplay::bell() {
-    if (!left_) send("\a");
+    if (!left_) bells_ += '\a';
 }
 
 void TerminalDisplay::send(std::string_view bytes) {
@@ -50,6 +51,8 @@ void TerminalDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(ut
 
 void TerminalDisplay::restore() {
     if (!started_ || left_) return;
+    if (!bells_.empty()) send(bells_);
+    bells_.clear();
     left_ = true;
     give_back_terminal();
 }
@@ -57,10 +60,10 @@ void TerminalDisplay::restore() {
 void TerminalDisplay::screen_changed(bool resumed) {
     if (!started_ || left_) return;
     size_ = size_query_();
-    renderer_.invalidate();
+    renderer_.invalidate(resumed && renderer_.caps().cursor_visibility);
     if (resumed) {
         // The stop gave the terminal back: the alternate screen is entered again with the frame.
-        arm_screen_restore(fd_);
+        arm_screen_restore(fd_, leaving_bytes(renderer_.caps()));
         enter_again_ = true;
     }
 }

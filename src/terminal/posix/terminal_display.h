@@ -1,12 +1,12 @@
 #pragma once
 // The display on a terminal: the alternate screen, drawn from the frames by difference, one write a
-// frame; after a resize or a continue after a stop the next frame is drawn in full.
+// frame (with the bells rung since the last one); after a resize or a continue after a stop the next frame is drawn in full.
 #include <functional>
 #include <string>
 
 #include "terminal/interfaces.h"
 #include "terminal/screen_renderer.h"
-#include "terminal/colour_depth.h"
+#include "terminal/terminal_caps.h"
 
 namespace torvex {
 
@@ -16,8 +16,9 @@ TermSize query_terminal_size(int fd);
 class TerminalDisplay final : public Display {
 public:
     using SizeQuery = std::function<TermSize()>;
-    // Writes to fd; asks size for the terminal's size at start and after every resize.
-    TerminalDisplay(int fd, SizeQuery size, ColourDepth depth);
+    // Writes to fd with what caps declares; asks size for the terminal's size at start and after
+    // every resize.
+    TerminalDisplay(int fd, SizeQuery size, TerminalCaps caps);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;
     TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -27,6 +28,7 @@ public:
     void present(const Frame& frame) override;
     void stream_char(std::uint8_t) override {}
     void stream_line_end() override {}
+    // The bell goes out with the next frame, in the same write, before it.
     void bell() override;
     void screen_changed(bool resumed) override;
     void restore() override;
@@ -42,7 +44,9 @@ private:
     SizeQuery size_query_;
     ScreenRenderer renderer_;
     TermSize size_;
+    std::string enter_;
     std::string out_;
+    std::string bells_;
     bool started_ = false;
     bool left_ = false;
     bool enter_again_ = false;

@@ -1,15 +1,19 @@
 #include "terminal/posix/tty_state.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <termios.h>
 #include <unistd.h>
 
-#include "terminal/full_screen.h"
-
 namespace torvex {
 
 namespace {
+
+// Precomputed at arm time, so that a signal handler only writes them.
+char g_leave[256];
+std::size_t g_leave_size = 0;
 
 volatile std::sig_atomic_t g_screen_armed = 0;
 int g_screen_fd = -1;
@@ -66,7 +70,10 @@ void give_back_terminal() noexcept {
     restore_terminal();
 }
 
-void arm_screen_restore(int fd) {
+void arm_screen_restore(int fd, std::string_view leaving) {
+    g_screen_armed = 0;
+    g_leave_size = std::min(leaving.size(), sizeof g_leave);
+    std::memcpy(g_leave, leaving.data(), g_leave_size);
     g_screen_fd = fd;
     g_screen_armed = 1;
 }
@@ -79,8 +86,8 @@ void restore_terminal() noexcept {
     const int saved_errno = errno;
     if (g_screen_armed) {
         g_screen_armed = 0;
-        const char* p = kLeaveFullScreen;
-        std::size_t left = sizeof kLeaveFullScreen - 1;
+        const char* p = g_leave;
+        std::size_t left = g_leave_size;
         while (left > 0) {
             const ssize_t n = ::write(g_screen_fd, p, left);
             if (n < 0 && errno == EINTR) continue;

@@ -13,8 +13,8 @@ TermSize query_console_size(HANDLE out) {
     return {cols, rows};
 }
 
-ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, ColourDepth depth)
-    : out_(out), way_(way), renderer_(depth), cells_(out), size_(query_console_size(out)) {}
+ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps)
+    : out_(out), way_(way), renderer_(std::move(caps)), cells_(out), size_(query_console_size(out)) {}
 
 ConsoleDisplay::~ConsoleDisplay() { restore(); }
 

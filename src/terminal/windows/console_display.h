@@ -18,7 +18,7 @@ TermSize query_console_size(HANDLE out);
 class ConsoleDisplay final : public Display {
 public:
     // Writes to the console output out, which take_over_output took over the way given.
-    ConsoleDisplay(HANDLE out, OutputWay way, ColourDepth depth);
+    ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps);
     ~ConsoleDisplay() override;
     ConsoleDisplay(const ConsoleDisplay&) = delete;
     ConsoleDisplay& operator=(const ConsoleDisplay&) = delete;

@@ -1,9 +1,11 @@
 #include "terminal/windows/console_session.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
-#include "terminal/full_screen.h"
+#include "terminal/terminal_caps.h"
 #include "terminal/windows/handle_io.h"
 
 namespace torvex {
@@ -29,13 +31,17 @@ bool is_wine() {
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+// Kept from the start, so that the control handler's thread only writes it.
+std::string g_leave;
+
 bool start_sequences(HANDLE out, DWORD mode) {
     if (is_wine()) return false;
     const DWORD program = (mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
                            DISABLE_NEWLINE_AUTO_RETURN) &
                           ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
     if (!SetConsoleMode(out, program)) return false;
-    (void)write_console(out, kEnterFullScreen);
+    g_leave = leaving_bytes(console_caps());
+    (void)write_console(out, entering_bytes(console_caps()));
     return true;
 }
 
@@ -61,6 +67,12 @@ void give_back_window() {
 }
 
 } // namespace
+
+TerminalCaps console_caps() {
+    TerminalCaps caps = xterm_caps(ColourDepth::TrueColour);
+    if (no_colour_requested(std::getenv("NO_COLOR"))) caps.colours = ColourDepth::None;
+    return caps;
+}
 
 bool take_over_input(HANDLE in) {
     DWORD mode = 0;
@@ -93,7 +105,7 @@ OutputWay take_over_output(HANDLE out) {
 
 void give_back_console() noexcept {
     if (g_out_taken.exchange(false)) {
-        if (g_way == OutputWay::Sequences) (void)write_console(g_out, kLeaveFullScreen);
+        if (g_way == OutputWay::Sequences) (void)write_console(g_out, g_leave);
         else give_back_window();
         if (g_cursor.dwSize != 0) SetConsoleCursorInfo(g_out, &g_cursor);
         SetConsoleMode(g_out, g_out_mode);

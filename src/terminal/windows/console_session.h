@@ -2,9 +2,14 @@
 // The console as the program changes it, and the one routine that gives it back. That routine runs
 // from every way out (the normal end, a destructor, the control handler's thread when the window
 // closes), so it runs once however often and from wherever it is called.
+#include "terminal/terminal_caps.h"
 #include "terminal/windows/win32.h"
 
 namespace torvex {
+
+// What a console that processes terminal sequences can do: the xterm-like set, 24-bit colour included
+// (none with NO_COLOR set, as elsewhere).
+TerminalCaps console_caps();
 
 // Saves the input mode of the console input and switches it to key records: no line editing, no echo,
 // Ctrl+C as a key, window size changes reported, no mouse. False if in is not a console.

@@ -2,6 +2,7 @@
 
 #include "terminal/windows/console_display.h"
 #include "terminal/windows/console_keys.h"
+#include "terminal/windows/console_session.h"
 #include "terminal/windows/ctrl_events.h"
 #include "terminal/windows/performance_clock.h"
 #include "terminal/windows/stream_devices.h"
@@ -17,8 +18,7 @@ Devices open_devices() {
     const OutputWay way = take_over_output(out);
     Devices d;
     if (way != OutputWay::None) {
-        // Every console that processes the sequences shows 24-bit colour.
-        d.display = std::make_unique<ConsoleDisplay>(out, way, ColourDepth::TrueColour);
+        d.display = std::make_unique<ConsoleDisplay>(out, way, console_caps());
     } else {
         d.display = std::make_unique<StreamDisplay>(out);
     }

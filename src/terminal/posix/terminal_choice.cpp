@@ -1,0 +1,70 @@
+#include "terminal/posix/terminal_choice.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace torvex {
+
+namespace {
+
+bool asks_true_colour(const char* colorterm) {
+    const std::string_view ct = colorterm ? colorterm : "";
+    return ct == "truecolor" || ct == "24bit";
+}
+
+bool is(const std::optional<std::string>& cap, std::string_view want) { return cap && *cap == want; }
+
+ColourDepth declared_colours(const TerminfoEntry& e, const char* colorterm) {
+    // Eight colours are taken as the sixteen: terminals that declare eight show the bright ones by
+    // the 90-97 forms too.
+    if (e.colours < 8) return ColourDepth::None;
+    if (asks_true_colour(colorterm)) return ColourDepth::TrueColour;
+    return e.colours >= 256 ? ColourDepth::Indexed256 : ColourDepth::Ansi16;
+}
+
+} // namespace
+
+TerminalChoice choose_terminal(const char* term, const char* colorterm, const char* no_color,
+                               const std::optional<TerminfoEntry>& entry) {
+    TerminalChoice choice;
+    const std::string_view name = term ? term : "";
+    if (name.empty() || name == "dumb") {
+        choice.transcript = true;
+        return choice;
+    }
+    if (!entry) {
+        choice.caps = xterm_caps(detect_colour_depth(colorterm, term));
+    } else {
+        const TerminfoEntry& e = *entry;
+        // Only the ECMA-48 addressing is spoken; a terminal without it gets plain text.
+        if (e.hardcopy || !is(e.cup_12_40, "\x1b[12;40H") || !is(e.cup_1_1, "\x1b[1;1H")) {
+            choice.transcript = true;
+            return choice;
+        }
+        TerminalCaps& c = choice.caps;
+        c.enter_screen = e.smcup.value_or("");
+        c.leave_screen = e.rmcup.value_or("");
+        c.clear = e.clear.value_or("");
+        c.column_address = is(e.hpa_40, "\x1b[40G");
+        c.erase_chars = is(e.ech_5, "\x1b[5X");
+        c.erase_line = is(e.el, "\x1b[K");
+        c.cursor_shape = is(e.ss_2, "\x1b[2 q");
+        c.repeat = is(e.rep_x_5, "x\x1b[4b");
+        c.cursor_visibility = e.civis && e.civis->find("\x1b[?25l") != std::string::npos;
+        c.bce = e.bce;
+        c.colours = declared_colours(e, colorterm);
+        c.blink = e.blink.has_value();
+    }
+    if (no_colour_requested(no_color)) choice.caps.colours = ColourDepth::None;
+    return choice;
+}
+
+TerminalChoice choose_terminal_from_environment() {
+    const char* term = std::getenv("TERM");
+    const std::string_view name = term ? term : "";
+    std::optional<TerminfoEntry> entry;
+    if (!name.empty() && name != "dumb") entry = read_terminfo(term);
+    return choose_terminal(term, std::getenv("COLORTERM"), std::getenv("NO_COLOR"), entry);
+}
+
+} // namespace torvex

@@ -1,0 +1,56 @@
+#pragma once
+// What a terminal can do, as data: the renderer draws with what is declared here and nothing else.
+// The POSIX platform reads it from the terminal's description; the other platforms, and a terminal
+// whose description is not known, take the xterm-like set.
+#include <string>
+
+#include "terminal/colour_depth.h"
+
+namespace torvex {
+
+struct TerminalCaps {
+    // Sent verbatim: entering and leaving the alternate screen (empty: the terminal has none) and
+    // clearing the whole screen with the cursor left at the top left.
+    std::string enter_screen = "\x1b[?1049h";
+    std::string leave_screen = "\x1b[?1049l";
+    std::string clear = "\x1b[H\x1b[2J";
+    // The parameterised moves and erases, all in their ECMA-48 form when present: the cursor to a row
+    // and column (CSI r;c H), to a column (CSI c G), erase n characters (CSI n X), erase to the end
+    // of the row (CSI K), the cursor's shape (CSI n SP q) and its visibility (CSI ?25 l/h).
+    bool column_address = true;
+    bool erase_chars = true;
+    bool erase_line = true;
+    bool cursor_shape = true;
+    bool cursor_visibility = true;
+    // The last glyph written again n times (CSI n b). Off unless declared: not every terminal that
+    // takes the rest of the set knows it.
+    bool repeat = false;
+    // Erased cells take the current background colour; without it an erase paints the terminal's
+    // default background, so coloured blanks are written as blanks.
+    bool bce = true;
+    ColourDepth colours = ColourDepth::TrueColour; // None: no colour is ever sent
+    bool blink = true;
+
+    // Whether the renderer sends any SGR sequence at all.
+    bool uses_sgr() const { return colours != ColourDepth::None || blink; }
+};
+
+// The xterm-like set, with the given colours.
+inline TerminalCaps xterm_caps(ColourDepth colours) {
+    TerminalCaps caps;
+    caps.colours = colours;
+    return caps;
+}
+
+// Whether the NO_COLOR convention asks for no colour: set and not empty.
+inline bool no_colour_requested(const char* no_color) { return no_color && *no_color; }
+
+// The bytes that take the terminal's screen at the start: the alternate screen, the cursor hidden,
+// autowrap off (a glyph that a font draws wide in the last column must not scroll the screen).
+std::string entering_bytes(const TerminalCaps& caps);
+
+// The bytes that give the terminal back at the end: the cursor's default shape, the attributes
+// reset, autowrap on, the cursor shown, the normal screen.
+std::string leaving_bytes(const TerminalCaps& caps);
+
+} // namespace torvex

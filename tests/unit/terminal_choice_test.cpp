@@ -1,0 +1,75 @@
+// What the program makes of a terminal from TERM, COLORTERM, NO_COLOR and the terminal database.
+#include <gtest/gtest.h>
+
+#include "terminal/posix/terminal_choice.h"
+
+namespace torvex::testing {
+namespace {
+
+TerminalChoice from_database(const char* term, const char* colorterm = nullptr, const char* no_color = nullptr) {
+    return choose_terminal(term, colorterm, no_color, read_terminfo(term));
+}
+
+TEST(TerminalChoice, DescriptionsOfTheDatabase) {
+    struct Case {
+        const char* term;
+        const char* colorterm;
+        bool transcript, bce, repeat, alt_screen;
+        ColourDepth colours;
+    };
+    const Case cases[] = {
+        {"xterm-256color", nullptr, false, true, true, true, ColourDepth::Indexed256},
+        {"xterm-256color", "truecolor", false, true, true, true, ColourDepth::TrueColour},
+        {"screen-256color", "24bit", false, false, false, true, ColourDepth::TrueColour},
+        {"linux", nullptr, false, true, false, false, ColourDepth::Ansi16},
+        {"vt100", "truecolor", false, false, false, false, ColourDepth::None},
+        {"vt52", nullptr, true, false, false, false, ColourDepth::None}, // addressed in its own form
+    };
+    for (const Case& c : cases) {
+        const TerminalChoice got = from_database(c.term, c.colorterm);
+        EXPECT_EQ(got.transcript, c.transcript) << c.term;
+        if (c.transcript) continue;
+        EXPECT_EQ(got.caps.bce, c.bce) << c.term;
+        EXPECT_EQ(got.caps.repeat, c.repeat) << c.term;
+        EXPECT_EQ(!got.caps.enter_screen.empty(), c.alt_screen) << c.term;
+        EXPECT_EQ(got.caps.colours, c.colours) << c.term << " " << (c.colorterm ? c.colorterm : "");
+    }
+    const TerminalChoice xterm = from_database("xterm-256color");
+    EXPECT_TRUE(xterm.caps.column_address && xterm.caps.erase_chars && xterm.caps.erase_line);
+    EXPECT_TRUE(xterm.caps.cursor_shape && xterm.caps.cursor_visibility);
+    EXPECT_EQ(xterm.caps.clear, "\x1b[H\x1b[2J");
+    const TerminalChoice vt100 = from_database("vt100");
+    EXPECT_EQ(vt100.caps.clear, "\x1b[H\x1b[J") << "padding left out";
+    EXPECT_FALSE(vt100.caps.cursor_shape || vt100.caps.cursor_visibility);
+}
+
+TEST(TerminalChoice, NoCursorAddressingIsATranscript) {
+    for (const char* term : {"dumb", "", static_cast<const char*>(nullptr)})
+        EXPECT_TRUE(choose_terminal(term, "truecolor", nullptr, std::nullopt).transcript) << (term ? term : "unset");
+    TerminfoEntry hardcopy;
+    hardcopy.hardcopy = true;
+    hardcopy.cup_12_40 = "\x1b[12;40H";
+    hardcopy.cup_1_1 = "\x1b[1;1H";
+    EXPECT_TRUE(choose_terminal("printer", nullptr, nullptr, hardcopy).transcript);
+    EXPECT_TRUE(choose_terminal("glass", nullptr, nullptr, TerminfoEntry{}).transcript);
+}
+
+TEST(TerminalChoice, UnknownTerminalIsTakenAsXtermLike) {
+    const TerminalChoice c = choose_terminal("no-such-256color", nullptr, nullptr, std::nullopt);
+    EXPECT_FALSE(c.transcript);
+    EXPECT_EQ(c.caps.colours, ColourDepth::Indexed256);
+    EXPECT_TRUE(c.caps.bce);
+    EXPECT_FALSE(c.caps.repeat) << "only where declared";
+    EXPECT_EQ(c.caps.enter_screen, "\x1b[?1049h");
+    EXPECT_EQ(choose_terminal("no-such", "24bit", nullptr, std::nullopt).caps.colours, ColourDepth::TrueColour);
+}
+
+TEST(TerminalChoice, NoColorSetAndNotEmptyTakesEveryColourAway) {
+    EXPECT_EQ(from_database("xterm-256color", "truecolor", "1").caps.colours, ColourDepth::None);
+    EXPECT_EQ(choose_terminal("no-such", "truecolor", "yes", std::nullopt).caps.colours, ColourDepth::None);
+    EXPECT_EQ(from_database("xterm-256color", "truecolor", "").caps.colours, ColourDepth::TrueColour);
+    EXPECT_TRUE(from_database("xterm-256color", nullptr, "1").caps.blink) << "attributes stay";
+}
+
+} // namespace
+} // namespace torvex::testing
