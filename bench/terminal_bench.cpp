@@ -17,6 +17,7 @@
 
 #include "term/pty_harness.h"
 #include "term/screen_rows.h"
+#include "walk_steps.h"
 
 namespace torvex::testing {
 namespace {
@@ -95,55 +96,6 @@ double cpu_ms(pid_t pid) { return process_cpu_seconds(pid).value_or(0) * 1000; }
 
 // ---- the calculator's screens -----------------------------------------------------------------
 
-// One step of the walk: keys and the text that shows they were taken, in turn. A step with a name is
-// one screen drawn, and its bytes are counted; the others only lead to the next.
-struct Step {
-    const char* screen;
-    std::vector<std::pair<std::string, std::string>> keys_then;
-};
-
-const std::vector<Step>& walk() {
-    static const std::vector<Step> steps = {
-        {"LC_MENU", {{"a", "A) Calcola L per un determinato valore di C"}}},
-        {"L_CALC with its result",
-         {{"a", "Frequenza di risonanza FR in kHZ?"},
-          {"7000\r", "Capacita' in parallelo in pF?"},
-          {"100\r", "Vuoi calcolare la bobina? (S/N)"}}},
-        {"TURNS_FOR_L",
-         {{"s", "Diametro del supporto della bobina in cm.?"},
-          {"2\r", "Lunghezza della bobina in cm.?"},
-          {"3\r", "Diametro del filo in mm.?"},
-          {"0.5\r", "Se vuoi ricalcolare la bobina premi R"}}},
-        {"MAIN_MENU redrawn", {{"m", "MENU PRINCIPALE"}}},
-        {"FR_CALC",
-         {{"b", "Capacita' in parallelo in pF?"},
-          {"100\r", "Induttanza della bobina in µH ?"},
-          {"5.169388\r", "kHz, pari a una lunghezza d'onda di"}}},
-        {nullptr, {{"m", "MENU PRINCIPALE"}}},
-        {"COIL_MENU", {{"c", "B) Calcola n. di spire per ottenere una determinata L"}}},
-        {"COIL_L",
-         {{"a", "Diametro del supporto della bobina in cm.?"},
-          {"2\r", "Lunghezza della bobina in cm.?"},
-          {"3\r", "Numero delle spire?"},
-          {"20\r", "L'induttanza di questa bobina e' di"}}},
-        {nullptr, {{"m", "B) Calcola n. di spire per ottenere una determinata L"}}},
-        {"TURNS",
-         {{"b", "Induttanza della bobina in µH ?"},
-          {"5\r", "Diametro del supporto della bobina in cm.?"},
-          {"2\r", "Lunghezza della bobina in cm.?"},
-          {"3\r", "Diametro del filo in mm.?"},
-          {"0.5\r", "Se vuoi ricalcolare la bobina premi R"}}},
-        {nullptr, {{"m", "B) Calcola n. di spire"}, {"x", "MENU PRINCIPALE"}, {"a", "B) calcola C per"}}},
-        {"C_CALC",
-         {{"b", "Frequenza di risonanza FR in kHZ?"},
-          {"7000\r", "Induttanza della bobina in µH ?"},
-          {"5.169388\r", "kHZ necessita un C di"}}},
-        {nullptr, {{"m", "B) calcola C per"}, {"x", "MENU PRINCIPALE"}}},
-        {"EXIT_SCREEN", {{"x", "∙∙∙--"}}},
-    };
-    return steps;
-}
-
 struct ScreenCost {
     std::string screen;
     double bytes = 0, text = 0;
@@ -177,6 +129,52 @@ WalkResult walk_once() {
     if (p.wait_exit(10000) != 0) fail("the program did not end normally after the walk");
     return out;
 }
+
+// The same walk drawn through ncurses: each key here asks it for the next of the same screens.
+std::vector<ScreenCost> ncurses_walk_once() {
+    std::vector<ScreenCost> out;
+#ifdef TORVEX_NCURSES_SCREENS
+    PtyOptions o;
+    o.colorterm = nullptr; // it draws in the 256-colour palette either way
+    o.command = {TORVEX_NCURSES_SCREENS};
+    PtyProgram p(o);
+    need(p.wait_until(shows_first_screen, 10000), "ncurses' first screen");
+    settle(p, 100);
+    out.push_back({"first screen", static_cast<double>(p.output().size()), 0});
+    for (const Step& step : walk()) {
+        const std::size_t before = p.output().size();
+        for (const auto& [keys, then] : step.keys_then) {
+            p.send("n");
+            wait_text(p, then);
+        }
+        settle(p, 100);
+        if (step.screen) out.push_back({step.screen, static_cast<double>(p.output().size() - before), 0});
+    }
+    p.send("n");
+    p.wait_exit(10000);
+#endif
+    return out;
+}
+
+// The first screen's bytes on another terminal type (one without the repeat sequence, beside the
+// bound that holds without it).
+double first_screen_bytes(const char* term) {
+    std::vector<double> bytes;
+    for (int i = 0; i < kWalkRounds; ++i) {
+        PtyOptions o;
+        o.term = term;
+        PtyProgram p(o);
+        need(p.wait_until(shows_first_screen, 10000), std::string("the first screen on ") + term);
+        settle(p, 100);
+        bytes.push_back(static_cast<double>(p.output().size()));
+        p.signal(SIGTERM);
+        p.wait_exit();
+    }
+    return median(bytes);
+}
+
+// Seconds that bytes take over a 9600-baud line: ten bits a byte (start, eight data, stop).
+double seconds_at_9600(double bytes) { return bytes * 10 / 9600; }
 
 // ---- dialog --------------------------------------------------------------------------------------
 
@@ -322,17 +320,33 @@ int run() {
     for (int i = 0; i < kWalkRounds; ++i) walks.push_back(walk_once());
     const DialogFrame dialog = dialog_frame();
 
-    std::printf("Bytes sent to draw each screen (median of %d walks; text: its 25 rows as UTF-8)\n", kWalkRounds);
-    std::printf("  %-26s %8s %8s %7s\n", "screen", "bytes", "text", "ratio");
-    double first_ratio = 0;
+    std::vector<std::vector<ScreenCost>> nc_walks;
+    for (int i = 0; i < kWalkRounds; ++i) nc_walks.push_back(ncurses_walk_once());
+    const bool with_ncurses = !nc_walks[0].empty();
+
+    std::printf("Bytes sent to draw each screen (median of %d walks; ncurses: the same screens drawn through\n"
+                "ncurses in 256 colours; 9600 baud: seconds at ten bits a byte; text: its 25 rows as UTF-8)\n",
+                kWalkRounds);
+    std::printf("  %-26s %8s %8s %7s %9s %9s %8s %7s\n", "screen", "bytes", "ncurses", "ratio", "9600 s", "ncurses s",
+                "text", "/text");
+    double first_ratio = 0, first_bytes = 0;
+    int above_ncurses = 0;
     for (std::size_t s = 0; s < walks[0].screens.size(); ++s) {
-        std::vector<double> bytes, text;
+        std::vector<double> bytes, text, nc;
         for (const auto& w : walks) bytes.push_back(w.screens[s].bytes), text.push_back(w.screens[s].text);
+        if (with_ncurses)
+            for (const auto& w : nc_walks) nc.push_back(w[s].bytes);
         const double ratio = median(bytes) / median(text);
-        if (s == 0) first_ratio = ratio;
-        std::printf("  %-26s %8.0f %8.0f %7.2f\n", walks[0].screens[s].screen.c_str(), median(bytes), median(text),
-                    ratio);
+        if (s == 0) first_ratio = ratio, first_bytes = median(bytes);
+        const double ncb = with_ncurses ? median(nc) : 0;
+        above_ncurses += with_ncurses && median(bytes) > ncb;
+        std::printf("  %-26s %8.0f %8.0f %7.2f %9.2f %9.2f %8.0f %7.2f\n", walks[0].screens[s].screen.c_str(),
+                    median(bytes), ncb, with_ncurses ? median(bytes) / ncb : 0.0, seconds_at_9600(median(bytes)),
+                    seconds_at_9600(ncb), median(text), ratio);
     }
+    const double no_repeat = first_screen_bytes("rxvt-unicode-256color");
+    std::printf("  %-26s %8.0f %8s %7s %9.2f %9s   (bound without repeats: about 1550)\n",
+                "first, without repeats", no_repeat, "", "", seconds_at_9600(no_repeat), "");
     std::printf("  %-26s %8zu %8zu %7.2f\n", "dialog menu box (first)", dialog.bytes, dialog.text,
                 static_cast<double>(dialog.bytes) / static_cast<double>(dialog.text));
     std::printf("  (the screens after the first include the echo of the values typed on them)\n\n");
@@ -383,6 +397,11 @@ int run() {
 
     std::printf("Goals\n");
     std::printf("  first frame within 1.2 x its text:          %.2f x   %s\n", first_ratio, verdict(first_ratio <= 1.2));
+    std::printf("  first frame at most 1600 bytes:             %.0f bytes (bound without repeats: about 1550)   %s\n",
+                first_bytes, verdict(first_bytes <= 1600));
+    if (with_ncurses)
+        std::printf("  every screen no more than ncurses sends:     %d of %zu above   %s\n", above_ncurses,
+                    walks[0].screens.size(), verdict(above_ncurses == 0));
     std::printf("  start-up processor time below dialog's:     %.2f ms vs %.2f ms   %s\n", torvex_cpu, dialog_cpu,
                 verdict(torvex_cpu < dialog_cpu));
     std::printf("  no measurable processor time while waiting: %.3f ms in %.2f s   %s\n", median(idle_cpu),
