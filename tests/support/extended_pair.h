@@ -2,12 +2,12 @@
 // The software extended type beside the hardware one, for the differential test, the sweep and the
 // benchmark: the same operation on the same operands through both, the result bits and the five
 // flags side by side. The hardware side exists on x86-64 only.
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "numeric/bit_cast.h"
 #include "numeric/extended.h"
 #include "numeric/soft_extended.h"
 
@@ -68,8 +68,8 @@ inline Outcome soft_outcome(Op op, const Case& c) {
     Outcome o;
     ext::Flags& f = o.flags;
     switch (op) {
-    case Op::from_single: o.value = soft::from_single(std::bit_cast<float>(static_cast<std::uint32_t>(c.raw))); break;
-    case Op::from_double: o.value = soft::from_double(std::bit_cast<double>(c.raw)); break;
+    case Op::from_single: o.value = soft::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(c.raw))); break;
+    case Op::from_double: o.value = soft::from_double(torvex::bit_cast<double>(c.raw)); break;
     case Op::from_int: o.value = soft::from_int(static_cast<std::int64_t>(c.raw)); break;
     case Op::from_uint: o.value = soft::from_uint(c.raw); break;
     case Op::add: o.value = soft::add(c.a, c.b, f); break;
@@ -158,8 +158,8 @@ inline Outcome hw_outcome(Op op, const Case& c) {
     const long double a = to_hw(c.a);
     const long double b = to_hw(c.b);
     switch (op) {
-    case Op::from_single: o.value = from_hw(hw::from_single(std::bit_cast<float>(static_cast<std::uint32_t>(c.raw)))); break;
-    case Op::from_double: o.value = from_hw(hw::from_double(std::bit_cast<double>(c.raw))); break;
+    case Op::from_single: o.value = from_hw(hw::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(c.raw)))); break;
+    case Op::from_double: o.value = from_hw(hw::from_double(torvex::bit_cast<double>(c.raw))); break;
     case Op::from_int: o.value = from_hw(hw::from_int(static_cast<std::int64_t>(c.raw))); break;
     case Op::from_uint: o.value = from_hw(hw::from_uint(c.raw)); break;
     case Op::add: o.value = from_hw(hw::add(a, b, f)); break;
