@@ -3,7 +3,6 @@
 // conversion.
 #include <benchmark/benchmark.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "numeric/bit_cast.h"
 #include "numeric/number_format.h"
 #include "numeric/number_parse.h"
 
@@ -26,7 +26,7 @@ std::vector<float> make_values(bool arbitrary_patterns) {
         if (!arbitrary_patterns) {
             out.push_back(static_cast<float>(std::pow(10.0, -4.0 + 11.0 * (r / 4294967296.0))));
         } else if ((r & 0x7F800000u) != 0x7F800000u) {
-            out.push_back(std::bit_cast<float>(r));
+            out.push_back(torvex::bit_cast<float>(r));
         }
     }
     return out;

@@ -3,7 +3,6 @@
 // attempt in view with its echoed line and messages, and the attempt still being edited. Each reader
 // aborts with the frame printed when the screen is not what the console may show.
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/bit_cast.h"
 #include "support/test_devices.h"
 #include "terminal/frame.h"
 #include "console/line_editor.h"
@@ -216,7 +216,7 @@ private:
     std::array<Cell, kTextCells> pattern_{}; // the rows printed before the prompt, as printed
 };
 
-inline bool same_value(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+inline bool same_value(float a, float b) { return torvex::bit_cast<std::uint32_t>(a) == torvex::bit_cast<std::uint32_t>(b); }
 
 } // namespace torvex::fuzzing
 TORVEX_NO_COVERAGE_END

@@ -5,7 +5,6 @@
 //
 // Each input is tried twice: as raw bytes, and mapped onto the characters of decimal numbers, so
 // that most inputs reach the comparison.
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/bit_cast.h"
 #include "numeric/number_parse.h"
 
 namespace {
@@ -81,7 +81,7 @@ ComparedCount compared;
 
 bool same(const ParseResult& a, const ParseResult& b) {
     if (a.status != b.status) return false;
-    return a.status != ParseStatus::Ok || std::bit_cast<std::uint32_t>(a.value) == std::bit_cast<std::uint32_t>(b.value);
+    return a.status != ParseStatus::Ok || torvex::bit_cast<std::uint32_t>(a.value) == torvex::bit_cast<std::uint32_t>(b.value);
 }
 
 void check_line(std::string_view line) {

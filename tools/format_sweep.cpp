@@ -10,7 +10,6 @@
 // of the latter are listed. Exit status 1 when anything differs.
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <cinttypes>
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "numeric/bit_cast.h"
 #include "numeric/number_format.h"
 #include "support/format_reference.h"
 
@@ -60,7 +60,7 @@ struct LocalCounts {
 };
 
 void check_pattern(std::uint32_t bits, LocalCounts& local, Totals& totals) {
-    const float value = std::bit_cast<float>(bits);
+    const float value = torvex::bit_cast<float>(bits);
     std::string expected;
     const bool finite_nonzero = (bits & 0x7F800000u) != 0x7F800000u && (bits & 0x7FFFFFFFu) != 0;
     if (finite_nonzero) {
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     std::printf("halves at the 7th digit: %" PRIu64 "\n", totals.halves_at_seventh.load());
     std::printf("values decided by the 16-digit rounding: %" PRIu64 "\n", totals.sixteen_digit_cases.load());
     for (const std::uint32_t bits : totals.sixteen_digit_patterns) {
-        std::printf("  %08" PRIX32 " -> \"%s\"\n", bits, torvex::format_number(std::bit_cast<float>(bits)).c_str());
+        std::printf("  %08" PRIX32 " -> \"%s\"\n", bits, torvex::format_number(torvex::bit_cast<float>(bits)).c_str());
     }
     std::printf("mismatches: %" PRIu64 "\n", totals.mismatches.load());
     std::printf("elapsed: %.1f s\n", seconds);

@@ -15,6 +15,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "numeric/bit_cast.h"
+
 namespace torvex {
 namespace {
 
@@ -39,7 +41,7 @@ struct SingleFields {
 };
 
 SingleFields split_single(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = torvex::bit_cast<std::uint32_t>(value);
     return {(bits >> 31) != 0, (bits >> 23) & 0xFFu, bits & 0x7FFFFFu};
 }
 

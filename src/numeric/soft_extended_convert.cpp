@@ -3,6 +3,7 @@
 // read and written as bit patterns and no host arithmetic takes part.
 #include <bit>
 
+#include "numeric/bit_cast.h"
 #include "numeric/soft_extended_core.h"
 
 namespace torvex::soft {
@@ -79,8 +80,8 @@ SoftExtended from_magnitude(bool negative, std::uint64_t magnitude) {
 
 } // namespace
 
-SoftExtended from_single(float v) { return widen(std::bit_cast<std::uint32_t>(v), kSingleLayout); }
-SoftExtended from_double(double v) { return widen(std::bit_cast<std::uint64_t>(v), kDoubleLayout); }
+SoftExtended from_single(float v) { return widen(torvex::bit_cast<std::uint32_t>(v), kSingleLayout); }
+SoftExtended from_double(double v) { return widen(torvex::bit_cast<std::uint64_t>(v), kDoubleLayout); }
 SoftExtended from_int(std::int64_t v) {
     // The magnitude of the most negative value is 2^63, which the unsigned type holds.
     const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
@@ -89,10 +90,10 @@ SoftExtended from_int(std::int64_t v) {
 SoftExtended from_uint(std::uint64_t v) { return from_magnitude(false, v); }
 
 double to_double(SoftExtended a, ext::Flags& flags) {
-    return std::bit_cast<double>(narrow(a, kDoubleLayout, flags));
+    return torvex::bit_cast<double>(narrow(a, kDoubleLayout, flags));
 }
 float to_single(SoftExtended a, ext::Flags& flags) {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(narrow(a, kSingleLayout, flags)));
+    return torvex::bit_cast<float>(static_cast<std::uint32_t>(narrow(a, kSingleLayout, flags)));
 }
 
 } // namespace torvex::soft

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 
+#include "numeric/bit_cast.h"
 #include "support/extended_pair.h"
 
 namespace torvex::testing {
@@ -45,8 +46,8 @@ public:
         case 2: return shaped(random_at(static_cast<int>(below(0x7FFF))));
         case 3: return shaped(random_at(kBias + signed_below(70)));
         case 4: return shaped(ones_or_random_at(boundary_exponent()));
-        case 5: return soft::from_single(std::bit_cast<float>(static_cast<std::uint32_t>(raw_float())));
-        case 6: return soft::from_double(std::bit_cast<double>(raw_double()));
+        case 5: return soft::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(raw_float())));
+        case 6: return soft::from_double(torvex::bit_cast<double>(raw_double()));
         case 7: return nice();
         case 8: return shaped(random_at(kBias + signed_below(2)));
         default: return below(8) == 0 ? odd_encoding() : shaped(random_at(kBias + signed_below(20)));

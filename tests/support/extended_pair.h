@@ -2,12 +2,12 @@
 // The software extended type beside the hardware one, for the differential test, the sweep and the
 // benchmark: the same operation on the same operands through both, the result bits and the five
 // flags side by side. The hardware side exists on x86-64 only.
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "numeric/bit_cast.h"
 #include "numeric/extended.h"
 #include "numeric/soft_extended.h"
 
@@ -57,17 +57,20 @@ inline bool same_outcome(const Outcome& x, const Outcome& y) {
     return soft::same_bits(x.value, y.value) && same_flags(x.flags, y.flags);
 }
 
+// A double or float result as an outcome value: its bits in the significand.
+template <class Narrow>
+SoftExtended bits_of(Narrow v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof v);
+    return SoftExtended{bits, 0};
+}
+
 inline Outcome soft_outcome(Op op, const Case& c) {
     Outcome o;
     ext::Flags& f = o.flags;
-    auto bits_of = [](auto v) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof v);
-        return SoftExtended{bits, 0};
-    };
     switch (op) {
-    case Op::from_single: o.value = soft::from_single(std::bit_cast<float>(static_cast<std::uint32_t>(c.raw))); break;
-    case Op::from_double: o.value = soft::from_double(std::bit_cast<double>(c.raw)); break;
+    case Op::from_single: o.value = soft::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(c.raw))); break;
+    case Op::from_double: o.value = soft::from_double(torvex::bit_cast<double>(c.raw)); break;
     case Op::from_int: o.value = soft::from_int(static_cast<std::int64_t>(c.raw)); break;
     case Op::from_uint: o.value = soft::from_uint(c.raw); break;
     case Op::add: o.value = soft::add(c.a, c.b, f); break;
@@ -153,16 +156,11 @@ inline long double from_uint(std::uint64_t v) { return static_cast<long double>(
 inline Outcome hw_outcome(Op op, const Case& c) {
     Outcome o;
     ext::Flags& f = o.flags;
-    auto bits_of = [](auto v) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof v);
-        return SoftExtended{bits, 0};
-    };
     const long double a = to_hw(c.a);
     const long double b = to_hw(c.b);
     switch (op) {
-    case Op::from_single: o.value = from_hw(hw::from_single(std::bit_cast<float>(static_cast<std::uint32_t>(c.raw)))); break;
-    case Op::from_double: o.value = from_hw(hw::from_double(std::bit_cast<double>(c.raw))); break;
+    case Op::from_single: o.value = from_hw(hw::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(c.raw)))); break;
+    case Op::from_double: o.value = from_hw(hw::from_double(torvex::bit_cast<double>(c.raw))); break;
     case Op::from_int: o.value = from_hw(hw::from_int(static_cast<std::int64_t>(c.raw))); break;
     case Op::from_uint: o.value = from_hw(hw::from_uint(c.raw)); break;
     case Op::add: o.value = from_hw(hw::add(a, b, f)); break;

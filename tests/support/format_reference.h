@@ -5,12 +5,13 @@
 // prints 121 significant digits of it exactly. A Single has at most 112 significant digits (an odd
 // significand below 2^24 times 5^149 at most), so the printout is the whole expansion followed by zeros;
 // that is checked on every call. Both roundings are then done on the decimal string, as by hand.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "numeric/bit_cast.h"
 
 namespace torvex::testing {
 
@@ -85,7 +86,7 @@ inline std::string finite_text(bool negative, const ExactDecimal& exact) {
 }
 
 inline std::string reference_format_number(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = torvex::bit_cast<std::uint32_t>(value);
     const bool negative = (bits & 0x80000000u) != 0;
     const std::string sign_cell = negative ? "-" : " ";
     if ((bits & 0x7F800000u) == 0x7F800000u) {

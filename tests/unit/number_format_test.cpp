@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cinttypes>
 #include <cmath>
@@ -13,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "numeric/bit_cast.h"
 #include "numeric/number_format.h"
 #include "support/format_reference.h"
 
 namespace torvex::testing {
 namespace {
 
-
-float from_bits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+float from_bits(std::uint32_t bits) { return torvex::bit_cast<float>(bits); }
 
 std::string hex(std::uint32_t bits) {
     char text[9];
@@ -39,7 +38,7 @@ struct TextRow {
 void check_rows(const std::vector<TextRow>& rows) {
     for (const TextRow& row : rows) {
         SCOPED_TRACE(hex(row.bits));
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(row.value), row.bits);
+        EXPECT_EQ(torvex::bit_cast<std::uint32_t>(row.value), row.bits);
         EXPECT_EQ(format_number(from_bits(row.bits)), row.text);
         EXPECT_EQ(reference_format_number(from_bits(row.bits)), row.text);
     }
@@ -185,7 +184,7 @@ void add_window(std::vector<std::uint32_t>& out, std::uint32_t center, std::uint
 }
 
 std::uint32_t nearest_single(const std::string& decimal) {
-    return std::bit_cast<std::uint32_t>(std::strtof(decimal.c_str(), nullptr));
+    return torvex::bit_cast<std::uint32_t>(std::strtof(decimal.c_str(), nullptr));
 }
 
 TEST(NumberTextSample, EveryExponentAndSign) {
@@ -262,7 +261,7 @@ void add_halves(std::vector<std::uint32_t>& out, int digits, int s_first, int s_
             if (c < c_low || c > c_high) {
                 continue;
             }
-            add_window(out, std::bit_cast<std::uint32_t>(std::ldexp(static_cast<float>(c), -s)), 1);
+            add_window(out, torvex::bit_cast<std::uint32_t>(std::ldexp(static_cast<float>(c), -s)), 1);
         }
     }
 }

@@ -2,16 +2,15 @@
 // that must come out of it.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "numeric/bit_cast.h"
 #include "numeric/number_parse.h"
 
 namespace torvex::testing {
 namespace {
-
 
 constexpr ParseStatus kOk = ParseStatus::Ok;
 constexpr ParseStatus kRefused = ParseStatus::Refused;
@@ -41,8 +40,8 @@ void check_cases(const std::vector<Case>& cases) {
         const auto r = parse_number(c.line);
         EXPECT_STREQ(status_name(r.status), status_name(c.status));
         if (c.status == kOk && r.status == kOk) {
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(r.value), c.bits)
-                << std::hex << "got " << std::bit_cast<std::uint32_t>(r.value) << " = " << r.value;
+            EXPECT_EQ(torvex::bit_cast<std::uint32_t>(r.value), c.bits)
+                << std::hex << "got " << torvex::bit_cast<std::uint32_t>(r.value) << " = " << r.value;
         }
     }
 }

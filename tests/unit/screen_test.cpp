@@ -174,7 +174,8 @@ class IllegalCall : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(IllegalCall, ColoursOutOfRangeEndWithTheReport) {
     Harness h(true, true);
-    const auto [fg, bg] = GetParam();
+    // Not a structured binding: clang before 16 cannot capture one in a lambda.
+    const int fg = GetParam().first, bg = GetParam().second;
     const int status = h.run([&] {
         set_screen_mode(9);
         set_colors(fg, bg);

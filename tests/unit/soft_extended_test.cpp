@@ -2,9 +2,9 @@
 // differential run against the hardware unit, bits of every result and all five flags.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <vector>
 
+#include "numeric/bit_cast.h"
 #include "numeric/extended.h"
 #include "numeric/soft_extended.h"
 #include "support/extended_operands.h"
@@ -70,20 +70,20 @@ TEST(SoftExtended, TrapInductanceStoresTheSameSingle) {
     const SoftExtended l = soft::div(soft::from_single(25330.0f), denominator, f);
     EXPECT_TRUE(soft::same_bits(l, bits(0x4001, 0xA56B9FDE903227B5ULL))) << hex(l);
     const float stored = soft::to_single(l, f);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(stored), 0x40A56BA0u);
+    EXPECT_EQ(torvex::bit_cast<std::uint32_t>(stored), 0x40A56BA0u);
     EXPECT_EQ(flag_text(f), "----P");
 }
 
 TEST(SoftExtended, NarrowingUnderflowsGraduallyAndOverflowsToInfinity) {
     ext::Flags f;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(soft::to_single(bits(0x3F7A, 0x8D382ED9E5342167ULL), f)), 0x00011A70u);
+    EXPECT_EQ(torvex::bit_cast<std::uint32_t>(soft::to_single(bits(0x3F7A, 0x8D382ED9E5342167ULL), f)), 0x00011A70u);
     EXPECT_EQ(flag_text(f), "---UP");
     f = {};
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(soft::to_single(bits(0x4085, 0x94E05823F6BEFECCULL), f)), 0x7F800000u);
+    EXPECT_EQ(torvex::bit_cast<std::uint32_t>(soft::to_single(bits(0x4085, 0x94E05823F6BEFECCULL), f)), 0x7F800000u);
     EXPECT_EQ(flag_text(f), "--O-P");
     f = {};
     const double third = soft::to_double(soft::div(soft::from_int(1), soft::from_int(3), f), f);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(third), 0x3FD5555555555555ULL);
+    EXPECT_EQ(torvex::bit_cast<std::uint64_t>(third), 0x3FD5555555555555ULL);
 }
 
 TEST(SoftExtended, IsTheExtendedTypeWhereSelected) {

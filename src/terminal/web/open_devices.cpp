@@ -1,0 +1,18 @@
+#include "terminal/platform.h"
+
+#include "terminal/web/web_clock.h"
+#include "terminal/web/web_display.h"
+#include "terminal/web/web_keys.h"
+
+namespace torvex {
+
+// In a page the keyboard and the screen are always the terminal's: there is no redirection.
+Devices open_devices() {
+    Devices d;
+    d.keys = std::make_unique<WebKeys>();
+    d.display = std::make_unique<WebDisplay>();
+    d.clock = std::make_unique<WebClock>();
+    return d;
+}
+
+} // namespace torvex

@@ -1,0 +1,58 @@
+#include "terminal/web/page_bridge.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, js_write, (const char* bytes, int length), {
+    Module.torvexHost.write(HEAPU8.slice(bytes, bytes + length));
+});
+
+// The size of the head event's two names, -1 when the queue is empty; the page keeps the event until
+// js_take_event copies it out.
+EM_JS(int, js_event_size, (), {
+    const e = Module.torvexHost.peekEvent();
+    if (!e) return -1;
+    return lengthBytesUTF8(e.key) + lengthBytesUTF8(e.code || "") + 2;
+});
+
+EM_JS(int, js_take_event, (char* key, int key_capacity, char* code, int code_capacity), {
+    const e = Module.torvexHost.takeEvent();
+    stringToUTF8(e.key, key, key_capacity);
+    stringToUTF8(e.code || "", code, code_capacity);
+    return (e.text ? 256 : 0) | (e.mods & 255);
+});
+
+EM_ASYNC_JS(void, js_wait_event, (int timeout_ms), {
+    await Module.torvexHost.waitEvent(timeout_ms);
+});
+// clang-format on
+
+constexpr unsigned kTextFlag = 256;
+
+} // namespace
+
+namespace torvex::page {
+
+void write(std::string_view bytes) {
+    if (!bytes.empty()) js_write(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::optional<Event> take_event() {
+    const int size = js_event_size();
+    if (size < 0) return std::nullopt;
+    std::string key(static_cast<std::size_t>(size), '\0'), code(static_cast<std::size_t>(size), '\0');
+    const auto flags = static_cast<unsigned>(js_take_event(key.data(), size, code.data(), size));
+    return Event{(flags & kTextFlag) != 0, key.c_str(), code.c_str(), flags & 255};
+}
+
+void wait_event(int timeout_ms) { js_wait_event(timeout_ms); }
+
+void sleep_ms(int ms) {
+    if (ms > 0) emscripten_sleep(static_cast<unsigned>(ms));
+}
+
+double now_ms() { return emscripten_get_now(); }
+
+} // namespace torvex::page
