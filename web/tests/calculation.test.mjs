@@ -10,6 +10,9 @@ let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
 
+// The cursor's shape as the program last set it (not in xterm.js's public API).
+const cursorStyle = (page) => page.evaluate(() => window.term._core.coreService.decPrivateModes.cursorStyle);
+
 // Keys one at a time, as a person types them: each one waits for the screen it leads to.
 async function keys(page, ...names) {
   for (const name of names) await page.keyboard.press(name);
@@ -57,11 +60,13 @@ test("the line editor's Esc, Home, Ins and Left", async () => {
   await page.keyboard.type("000");
   await keys(page, "Home", "Insert", "7"); // insert mode: the 7 goes in before the zeros
   await waitForRow(page, 6, FR_PROMPT + " 7000");
+  assert.equal(await cursorStyle(page), "underline"); // the insert mode's cursor
   await keys(page, "Enter");
   await waitForRow(page, 7, C_PROMPT);
   await page.keyboard.type("190");
   await keys(page, "ArrowLeft", "ArrowLeft", "0"); // overwrite mode again: the 0 replaces the 9
   await waitForRow(page, 7, C_PROMPT + " 100");
+  assert.equal(await cursorStyle(page), "block"); // a new entry starts in overwrite mode
   await keys(page, "Enter");
   await waitForRow(page, 9, " 5.169388 µH");
   await page.close();
