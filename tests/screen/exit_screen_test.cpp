@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::int64_t kSecond = 1'000'000'000;
 
-const std::string kMorse = sp(11) + "--∙∙∙ ∙∙∙-- -∙∙ ∙ --∙- -∙∙- ----- - ∙-∙ ∙--∙ --∙- ∙-∙ -";
+const std::string kMorse = "           --∙∙∙ ∙∙∙-- -∙∙ ∙ --∙- -∙∙- ----- - ∙-∙ ∙--∙ --∙- ∙-∙ -";
 
 TEST(ExitScreen, RowsAndFirstBell) {
     Harness h;
@@ -17,7 +17,7 @@ TEST(ExitScreen, RowsAndFirstBell) {
     EXPECT_EQ(h.run_app(), 0);
     const Frame& f = h.at_key(1);
     EXPECT_EQ(row_text(f, 1), "");
-    EXPECT_EQ(row_text(f, 2), sp(12) + "░▒▓▒░  QX0TRP@QX0BBS.IT  ░▒▓▒░  TORVEX v.1.4   ░▒▓▒░");
+    EXPECT_EQ(row_text(f, 2), "            ░▒▓▒░  QX0TRP@QX0BBS.IT  ░▒▓▒░  TORVEX v.1.4   ░▒▓▒░");
     EXPECT_EQ(row_text(f, 3), "");
     EXPECT_EQ(row_text(f, 4), kMorse);
     EXPECT_EQ(row_text(f, 5), "");

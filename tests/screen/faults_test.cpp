@@ -7,15 +7,11 @@
 namespace torvex::testing {
 namespace {
 
-std::string report(const std::string& message, const std::string& address) {
-    return message + " nel modulo VARPEN6  all'indirizzo " + address;
-}
-
 struct FaultCase {
     const char* name;
     std::string keys;
     int report_row; // the row of the report; the prompt line is two rows below
-    std::string text;
+    std::string text; // the report
     friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -35,20 +31,26 @@ TEST_P(Faults, ReportThenPromptLineThenOneKey) {
 }
 
 const FaultCase kFaults[] = {
-    {"l_calc_fr_zero", "aa0\r100\r", 9, report("Divisione per zero", "1A20:0028")},
-    {"l_calc_c_zero", "aa7000\r0\r", 9, report("Divisione per zero", "1A20:0028")},
-    {"l_calc_overflow", "aa1\r1E-30\r", 9, report("Overflow", "1A20:0030")},
-    {"c_calc_l_zero", "ab7000\r0\r", 9, report("Divisione per zero", "1A60:0028")},
-    {"fr_negative", "b-100\r5\r", 8, report("Chiamata di funzione non lecita", "1B40:0018")},
-    {"fr_zero", "b0\r5\r", 8, report("Divisione per zero", "1B40:0030")},
-    {"coil_zero_over_zero", "ca0\r0\r20\r", 9, report("Overflow", "1C80:0040")},
-    {"coil_zero_divisor", "ca100\r-45\r20\r", 9, report("Divisione per zero", "1C80:0040")},
-    {"turns_d_zero", "cb10\r0\r5\r1\r", 10, report("Divisione per zero", "1D20:0030")},
-    {"turns_d_zero_len_zero", "cb10\r0\r0\r1\r", 10, report("Overflow", "1D20:0030")},
-    {"turns_negative_l", "cb-10\r3\r5\r1\r", 10, report("Chiamata di funzione non lecita", "1D20:0040")},
-    {"turns_one_turn", "cb.25\r25\r13.75\r1\r", 12, report("Divisione per zero", "1D20:0078")},
-    {"turns_one_turn_no_room", "cb.25\r25\r13.75\r137.5\r", 12, report("Overflow", "1D20:0078")},
-    {"turns_for_l_d_zero", "aa7000\r100\rs0\r3\r1\r", 8, report("Divisione per zero", "1D60:0030")},
+    {"l_calc_fr_zero", "aa0\r100\r", 9, "Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028"},
+    {"l_calc_c_zero", "aa7000\r0\r", 9, "Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028"},
+    {"l_calc_overflow", "aa1\r1E-30\r", 9, "Overflow nel modulo VARPEN6  all'indirizzo 1A20:0030"},
+    {"c_calc_l_zero", "ab7000\r0\r", 9, "Divisione per zero nel modulo VARPEN6  all'indirizzo 1A60:0028"},
+    {"fr_negative", "b-100\r5\r", 8,
+     "Chiamata di funzione non lecita nel modulo VARPEN6  all'indirizzo 1B40:0018"},
+    {"fr_zero", "b0\r5\r", 8, "Divisione per zero nel modulo VARPEN6  all'indirizzo 1B40:0030"},
+    {"coil_zero_over_zero", "ca0\r0\r20\r", 9, "Overflow nel modulo VARPEN6  all'indirizzo 1C80:0040"},
+    {"coil_zero_divisor", "ca100\r-45\r20\r", 9,
+     "Divisione per zero nel modulo VARPEN6  all'indirizzo 1C80:0040"},
+    {"turns_d_zero", "cb10\r0\r5\r1\r", 10, "Divisione per zero nel modulo VARPEN6  all'indirizzo 1D20:0030"},
+    {"turns_d_zero_len_zero", "cb10\r0\r0\r1\r", 10, "Overflow nel modulo VARPEN6  all'indirizzo 1D20:0030"},
+    {"turns_negative_l", "cb-10\r3\r5\r1\r", 10,
+     "Chiamata di funzione non lecita nel modulo VARPEN6  all'indirizzo 1D20:0040"},
+    {"turns_one_turn", "cb.25\r25\r13.75\r1\r", 12,
+     "Divisione per zero nel modulo VARPEN6  all'indirizzo 1D20:0078"},
+    {"turns_one_turn_no_room", "cb.25\r25\r13.75\r137.5\r", 12,
+     "Overflow nel modulo VARPEN6  all'indirizzo 1D20:0078"},
+    {"turns_for_l_d_zero", "aa7000\r100\rs0\r3\r1\r", 8,
+     "Divisione per zero nel modulo VARPEN6  all'indirizzo 1D60:0030"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, Faults, ::testing::ValuesIn(kFaults),
@@ -97,7 +99,7 @@ TEST(Faults, GapTenfoldOverflowAfterTheText) {
     EXPECT_EQ(status, 1);
     const Frame& f = h.last_key_frame();
     EXPECT_EQ(row_text(f, 11), " Lo spazio tra le spire e' di");
-    EXPECT_EQ(row_text(f, 12), report("Overflow", "1D20:0090"));
+    EXPECT_EQ(row_text(f, 12), "Overflow nel modulo VARPEN6  all'indirizzo 1D20:0090");
 }
 
 } // namespace

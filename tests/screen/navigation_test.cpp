@@ -21,7 +21,7 @@ const Probe kCoilMenu{3, "  Calcolo della bobina"};
 const Probe kCoilL{3, " Calcola L di una bobina con determinate caratteristiche fisiche"};
 const Probe kTurns{3, " Calcola n. di spire per ottenere una determinata L"};
 const Probe kTurnsForL{3, " Calcola n. di spire per ottenere una induttanza di 5.169388 µH"};
-const Probe kExit{2, sp(12) + "░▒▓▒░  QX0TRP@QX0BBS.IT  ░▒▓▒░  TORVEX v.1.4   ░▒▓▒░"};
+const Probe kExit{2, "            ░▒▓▒░  QX0TRP@QX0BBS.IT  ░▒▓▒░  TORVEX v.1.4   ░▒▓▒░"};
 
 const std::string kToLCalcQuestion = "aa7000\r100\r";
 const std::string kToCCalcEnd = "ab7000\r5\r";

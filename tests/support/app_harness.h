@@ -73,7 +73,5 @@ private:
     std::int64_t steps_ = 0;
 };
 
-// The UTF-8 screen text of a code page 437 string.
-inline std::string u8(std::string_view cp437) { return cp437_to_utf8(cp437); }
 
 } // namespace torvex::testing

@@ -11,6 +11,9 @@ TerminalChoice from_database(const char* term, const char* colorterm = nullptr, 
 }
 
 TEST(TerminalChoice, DescriptionsOfTheDatabase) {
+    // A cross build may have no terminal database library for its target: every terminal is then
+    // taken as xterm-like, which UnknownTerminalIsTakenAsXtermLike covers.
+    if (!read_terminfo("xterm-256color")) GTEST_SKIP() << "built without the terminal database, or it has no xterm-256color";
     struct Case {
         const char* term;
         const char* colorterm;

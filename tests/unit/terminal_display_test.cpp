@@ -7,9 +7,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "terminal/cp437.h"
 #include "support/test_devices.h"
 #include "terminal/posix/terminal_display.h"
+#include "term/screen_rows.h"
 #include "term/vt_screen.h"
 
 namespace torvex::testing {
@@ -84,10 +84,15 @@ Frame running_frame() {
     return f;
 }
 
-std::string expected_row(const Frame& f, int row) {
-    std::string s;
-    for (int col = 1; col <= kColumns; ++col) append_utf8(s, f.at(row, col).ch);
-    return s;
+// The rows of the running frame as the terminal must show them.
+std::string running_row(int row) {
+    switch (row) {
+    case 1: return full_row("          ╔═══╗");
+    case 2: return full_row("          ║ Calcolo ║  La trappola è un circuito LC");
+    case 3: return full_row("                   ░▒▓ L = 12.5 µH");
+    case 25: return full_row(std::string(70, ' ') + "0123456789");
+    default: return full_row("");
+    }
 }
 
 constexpr Colour kLightCyan{85, 255, 255};
@@ -97,7 +102,7 @@ TEST(TerminalDisplay, FirstFrameReadsBackWithItsColours) {
     Rig rig(ColourDepth::TrueColour);
     const Frame f = running_frame();
     const std::string bytes = rig.present(f);
-    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(rig.vt().row(r), expected_row(f, r)) << "row " << r;
+    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(rig.vt().row(r), running_row(r)) << "row " << r;
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) ASSERT_EQ(rig.vt().bg(r, c), kMixedBlue) << r << "," << c;
     EXPECT_EQ(rig.vt().fg(2, 11), kLightCyan);
@@ -144,7 +149,7 @@ TEST(TerminalDisplay, NewSlot0RepaintsEveryCell) {
     EXPECT_LT(bytes.size(), std::size_t{400});
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) ASSERT_EQ(rig.vt().bg(r, c), (Colour{170, 0, 0})) << r << "," << c;
-    EXPECT_EQ(rig.vt().row(2), expected_row(f, 2));
+    EXPECT_EQ(rig.vt().row(2), running_row(2));
 }
 
 TEST(TerminalDisplay, EveryCodeIsAGlyphAndNoControlByteIsSent) {
@@ -158,11 +163,14 @@ TEST(TerminalDisplay, EveryCodeIsAGlyphAndNoControlByteIsSent) {
         ASSERT_TRUE(b >= 0x20 || b == 0x1b || b == '\r' || b == '\n') << "control byte " << int(b);
     }
     EXPECT_EQ(bytes.find("\xEF\xB8\x8F"), std::string::npos) << "no emoji selector";
-    for (int code = 0; code < 256; ++code) {
-        std::string want;
-        append_utf8(want, static_cast<std::uint8_t>(code));
-        EXPECT_EQ(rig.vt().text_at(code / kColumns + 1, code % kColumns + 1), want) << "code " << code;
-    }
+    // Codes 0 to 255 in order, 80 to a row: 0 is drawn blank and 255 as a no-break space.
+    const std::string want[] = {
+        R"x( ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼ !"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNO)x",
+        R"x(PQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~⌂ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ)x",
+        R"x(áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩)x",
+        full_row("≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0"),
+    };
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(rig.vt().row(r), want[r - 1]) << "row " << r;
 }
 
 TEST(ColourReduction, Nearest256UsesCubeOrGreyRamp) {
@@ -267,7 +275,7 @@ TEST(TerminalDisplay, Rows24LeaveOutRow25) {
     Rig rig(ColourDepth::TrueColour, {80, 24});
     const Frame f = running_frame();
     const std::string bytes = rig.present(f);
-    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.vt().row(r), expected_row(f, r)) << "row " << r;
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(rig.vt().row(r), running_row(r)) << "row " << r;
     EXPECT_EQ(bytes.find("0123456789"), std::string::npos);
     EXPECT_EQ(bytes.find("\x1b[25"), std::string::npos);
 }
@@ -276,7 +284,7 @@ TEST(TerminalDisplay, LargerTerminalShowsTheScreenAtTopLeft) {
     Rig rig(ColourDepth::TrueColour, {100, 30});
     const Frame f = running_frame();
     rig.present(f);
-    EXPECT_EQ(rig.vt().row(2).substr(0, expected_row(f, 2).size()), expected_row(f, 2));
+    EXPECT_EQ(rig.vt().row(2).substr(0, running_row(2).size()), running_row(2));
     EXPECT_EQ(rig.vt().text_at(25, 80), "9");
     EXPECT_EQ(rig.vt().text_at(26, 1), " ");
     EXPECT_NE(rig.vt().bg(26, 1), kMixedBlue);
@@ -287,7 +295,7 @@ TEST(TerminalDisplay, TooSmallShowsTheNoticeUntilLargeEnough) {
     Rig rig(ColourDepth::TrueColour, {70, 20});
     const Frame f = running_frame();
     rig.present(f);
-    EXPECT_EQ(rig.vt().row(10), std::string(3, ' ') + kTooSmallNotice + std::string(4, ' '));
+    EXPECT_EQ(rig.vt().row(10), "   Finestra troppo piccola: servono almeno 80 colonne per 24 righe    ");
     EXPECT_EQ(rig.present(f), "") << "the notice stays put";
     rig.resize({40, 10}); // narrower than the notice: its two halves, each centred
     EXPECT_EQ(rig.vt().row(5), std::string(8, ' ') + "Finestra troppo piccola:" + std::string(8, ' '));
@@ -296,7 +304,7 @@ TEST(TerminalDisplay, TooSmallShowsTheNoticeUntilLargeEnough) {
     EXPECT_EQ(rig.vt().row(4), "  Finestra troppo   ");
     EXPECT_EQ(rig.vt().row(7), "colonne per 24 righe");
     rig.resize({80, 25});
-    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(rig.vt().row(r), expected_row(f, r)) << "row " << r;
+    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(rig.vt().row(r), running_row(r)) << "row " << r;
     EXPECT_EQ(rig.vt().bg(20, 1), kMixedBlue);
 }
 
