@@ -18,10 +18,16 @@ async function keys(page, ...names) {
   for (const name of names) await page.keyboard.press(name);
 }
 
-test("L for C 100 pF at 7000 kHz is 5.169388 µH", async () => {
+// A new page at the FR prompt of the inductance for a capacitance, reached with the given menu keys.
+async function atFrPrompt(...menuKeys) {
   const page = await openPage(session);
-  await keys(page, "a", "A");
+  await keys(page, ...menuKeys);
   await waitForRow(page, 6, FR_PROMPT);
+  return page;
+}
+
+test("L for C 100 pF at 7000 kHz is 5.169388 µH", async () => {
+  const page = await atFrPrompt("a", "A"); // a menu key matches in either case
   await page.keyboard.type("7000");
   await waitForRow(page, 6, FR_PROMPT + " 7000");
   await keys(page, "Enter");
@@ -50,9 +56,7 @@ test("L for C 100 pF at 7000 kHz is 5.169388 µH", async () => {
 });
 
 test("the line editor's Esc, Home, Ins and Left", async () => {
-  const page = await openPage(session);
-  await keys(page, "a", "a");
-  await waitForRow(page, 6, FR_PROMPT);
+  const page = await atFrPrompt("a", "a");
   await page.keyboard.type("95");
   await waitForRow(page, 6, FR_PROMPT + " 95");
   await keys(page, "Escape"); // erases the line
@@ -73,9 +77,7 @@ test("the line editor's Esc, Home, Ins and Left", async () => {
 });
 
 test("FR 0 ends with the fatal report; a key after the end starts again", async () => {
-  const page = await openPage(session);
-  await keys(page, "a", "a");
-  await waitForRow(page, 6, FR_PROMPT);
+  const page = await atFrPrompt("a", "a");
   await keys(page, "0", "Enter");
   await waitForRow(page, 7, C_PROMPT);
   await page.keyboard.type("100");
