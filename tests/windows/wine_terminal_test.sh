@@ -6,9 +6,10 @@
 set -euo pipefail
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 export WINEDEBUG=-all
-socket=torvex-wine-$$
-tmux_() { tmux -L "$socket" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+# A tmux server of the test's own, on a socket in a folder of its own that goes with it.
+work=$(mktemp -d)
+tmux_() { tmux -S "$work/tmux" "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 failures=0
 
 screen() { tmux_ capture-pane -p -t "$1"; }
