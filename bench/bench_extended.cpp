@@ -30,17 +30,23 @@ const std::vector<SoftExtended>& operands() {
     return values;
 }
 
-template <class Op>
-void run_soft(benchmark::State& state, Op op) {
-    const std::vector<SoftExtended>& v = operands();
+// Runs op on neighbouring operands of v, one pair an iteration.
+template <class T, class Op>
+void run_over(benchmark::State& state, const std::vector<T>& v, Op op) {
+    const T* const x = v.data(); // held in a register: the loop reads only the operands
     std::size_t i = 0;
     Flags flags;
     for (auto _ : state) {
-        auto r = op(v[i], v[(i + 1) & (kCount - 1)], flags);
+        auto r = op(x[i], x[(i + 1) & (kCount - 1)], flags);
         benchmark::DoNotOptimize(r);
         i = (i + 1) & (kCount - 1);
     }
     benchmark::DoNotOptimize(flags);
+}
+
+template <class Op>
+void run_soft(benchmark::State& state, Op op) {
+    run_over(state, operands(), op);
 }
 
 void soft_add(benchmark::State& s) { run_soft(s, [](auto a, auto b, Flags& f) { return soft::add(a, b, f); }); }
@@ -61,14 +67,7 @@ template <class Op>
 void run_hw(benchmark::State& state, Op op) {
     std::vector<long double> v;
     for (const SoftExtended& x : operands()) v.push_back(torvex::testing::to_hw(x));
-    std::size_t i = 0;
-    Flags flags;
-    for (auto _ : state) {
-        auto r = op(v[i], v[(i + 1) & (kCount - 1)], flags);
-        benchmark::DoNotOptimize(r);
-        i = (i + 1) & (kCount - 1);
-    }
-    benchmark::DoNotOptimize(flags);
+    run_over(state, v, op);
 }
 
 // The program's hardware operations: the operation between a clear and a read of the flags.

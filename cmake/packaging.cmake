@@ -1,10 +1,24 @@
-# Installation and the Debian package.
+# Installation and the packages: the Debian package, or a ZIP for Windows.
 #
 # `cmake --install build --prefix DIR` puts the program, its manual pages and its documents under DIR
 # (component Runtime) with the licence beside the README (component Licence).
 # `cpack --config build/CPackConfig.cmake` makes the .deb under /usr: the Runtime component and the
 # Debian one (the copyright file in place of the licence, the changelog, the binary stripped of its
 # build notes), which a plain installation leaves out.
+
+if(WIN32)
+  # The ZIP for Windows: the program, this README and the licence in one folder.
+  install(TARGETS torvex RUNTIME DESTINATION .)
+  install(FILES README.md LICENSE DESTINATION .)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME torvex-${PROJECT_VERSION}-win64)
+  set(CPACK_PACKAGE_NAME torvex)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+
 include(GNUInstallDirs)
 
 # Directories as a package has them (the umask may still take bits away: see the Debian component).

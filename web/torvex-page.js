@@ -83,9 +83,10 @@
            (ev.getModifierState && ev.getModifierState("AltGraph") ? MOD.altGraph : 0);
   }
 
-  function press(key, code, mods) {
+  function press(key, code, mods, repeat = false) {
     if (!running) {
-      start();
+      // A key still held from the last run does not start the next one.
+      if (!repeat) start();
       return;
     }
     keyAt = performance.now();
@@ -99,7 +100,7 @@
     if (ev.type === "keydown") {
       // A key with a physical position: a real keyboard is there, and the touch row is not needed.
       if (ev.code) showTouchRow(false);
-      press(ev.key, ev.code, modsOf(ev));
+      press(ev.key, ev.code, modsOf(ev), ev.repeat);
     }
     return false;
   }

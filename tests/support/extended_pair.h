@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "numeric/flag_bracket.h"
+#include "numeric/hardware_sqrt.h"
 #endif
 
 namespace torvex::testing {
@@ -56,14 +57,17 @@ inline bool same_outcome(const Outcome& x, const Outcome& y) {
     return soft::same_bits(x.value, y.value) && same_flags(x.flags, y.flags);
 }
 
+// A double or float result as an outcome value: its bits in the significand.
+template <class Narrow>
+SoftExtended bits_of(Narrow v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof v);
+    return SoftExtended{bits, 0};
+}
+
 inline Outcome soft_outcome(Op op, const Case& c) {
     Outcome o;
     ext::Flags& f = o.flags;
-    auto bits_of = [](auto v) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof v);
-        return SoftExtended{bits, 0};
-    };
     switch (op) {
     case Op::from_single: o.value = soft::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(c.raw))); break;
     case Op::from_double: o.value = soft::from_double(torvex::bit_cast<double>(c.raw)); break;
@@ -138,7 +142,7 @@ TORVEX_HW_BINARY(div, va / vb)
         volatile type r = expr;                                        \
         return r;                                                      \
     }
-TORVEX_HW_UNARY(long double, sqrt, std::sqrt(va))
+TORVEX_HW_UNARY(long double, sqrt, ext::hardware_sqrt(va))
 TORVEX_HW_UNARY(double, to_double, static_cast<double>(va))
 TORVEX_HW_UNARY(float, to_single, static_cast<float>(va))
 #undef TORVEX_HW_UNARY
@@ -152,11 +156,6 @@ inline long double from_uint(std::uint64_t v) { return static_cast<long double>(
 inline Outcome hw_outcome(Op op, const Case& c) {
     Outcome o;
     ext::Flags& f = o.flags;
-    auto bits_of = [](auto v) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof v);
-        return SoftExtended{bits, 0};
-    };
     const long double a = to_hw(c.a);
     const long double b = to_hw(c.b);
     switch (op) {

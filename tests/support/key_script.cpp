@@ -1,6 +1,8 @@
 #include "support/key_script.h"
 
 #include <array>
+#include <cstdio>
+#include <ostream>
 #include <stdexcept>
 
 #include "terminal/cp437.h"
@@ -189,3 +191,26 @@ std::vector<Key> keys_of(std::string_view script) {
 }
 
 } // namespace torvex::testing
+
+namespace torvex {
+
+void PrintTo(const Key& key, std::ostream* os) {
+    char text[16];
+    switch (key.kind) {
+    case Key::Kind::Char:
+        if (key.code == '\\') *os << "\\\\";
+        else if (key.code >= 32 && key.code < 127) *os << static_cast<char>(key.code);
+        else {
+            std::snprintf(text, sizeof text, "\\x%02X", unsigned{key.code});
+            *os << text;
+        }
+        return;
+    case Key::Kind::Scan: *os << "\\{scan-" << unsigned{key.code} << "}"; return;
+    case Key::Kind::Break: *os << "\\{break}"; return;
+    case Key::Kind::Ignored: *os << "\\{ignored}"; return;
+    case Key::Kind::End: *os << (key.code == 0 ? "\\{gone}" : "\\{gone} (hang-up)"); return;
+    case Key::Kind::ScreenChanged: *os << (key.code == 0 ? "(resized)" : "(resumed)"); return;
+    }
+}
+
+} // namespace torvex

@@ -17,6 +17,7 @@
 //     break      Ctrl+Break
 //     ignored    a key that has no PC code: the console discards it
 //     gone       the end of the keys (the end of redirected input, or a terminal that hung up)
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,3 +35,11 @@ std::optional<std::vector<Key>> parse_key_script(std::string_view script, std::s
 std::vector<Key> keys_of(std::string_view script);
 
 } // namespace torvex::testing
+
+namespace torvex {
+
+// A key in failure messages, in the notation of the scripts (by code: a, \x8A, \{scan-72}, \{break}).
+// It stands beside Key, where the test framework looks for it.
+void PrintTo(const Key& key, std::ostream* os);
+
+} // namespace torvex

@@ -72,14 +72,7 @@ TEST(TerminalEntry, EditingKeysAsTerminalSequences) {
     ASSERT_TRUE(wait_for_text(p, "Vuoi calcolare la bobina? (S/N)"));
     EXPECT_FALSE(p.screen().cursor_visible()) << "hidden after the entry";
 
-    p.send("n"); // back to the sub-menu, then the main menu and the exit screen
-    ASSERT_TRUE(wait_for_text(p, "X) torna al menu precedente"));
-    p.send("x");
-    ASSERT_TRUE(wait_for_text(p, "MENU PRINCIPALE"));
-    p.send("x");
-    ASSERT_TRUE(wait_for_text(p, "∙∙∙--"));
-    p.send(" ");
-    EXPECT_EQ(p.wait_exit(), 0);
+    EXPECT_EQ(leave_after_l(p), 0);
     expect_given_back(p);
     // The shape reset to the terminal's default, which libvterm takes as a blinking block.
     EXPECT_EQ(p.screen().cursor_shape(), VTERM_PROP_CURSORSHAPE_BLOCK);
@@ -88,12 +81,8 @@ TEST(TerminalEntry, EditingKeysAsTerminalSequences) {
 
 TEST(TerminalEntry, WholeInductanceCalculation) {
     PtyProgram p;
-    ASSERT_TRUE(open_l_calc(p));
-    const int row = find_row(p.screen(), kFrPrompt);
-    p.send("7000\r");
-    ASSERT_TRUE(wait_for_text(p, kCPrompt));
-    p.send("100\r");
-    ASSERT_TRUE(wait_for_text(p, "Vuoi calcolare la bobina? (S/N)"));
+    const int row = calculate_l(p);
+    ASSERT_NE(row, 0);
     const std::string want[] = {
         " Frequenza di risonanza FR in kHZ? 7000",
         " Capacita' in parallelo in pF? 100",

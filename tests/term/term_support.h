@@ -1,10 +1,12 @@
 #pragma once
-// What the terminal tests share: the first screen as the terminal shows it, the way to a prompt, and
-// what every way out must leave behind.
+// What the terminal tests share: the first screen as the terminal shows it, the way to a prompt and
+// through the inductance calculation, and what every way out must leave behind.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "term/pty_harness.h"
 #include "term/screen_rows.h"
@@ -26,6 +28,33 @@ inline bool open_l_calc(PtyProgram& p) {
     if (!wait_for_text(p, "A) Calcola L per un determinato valore di C")) return false;
     p.send("a");
     return wait_for_text(p, kFrPrompt);
+}
+
+// From the first screen through the inductance for FR 7000 kHz and C 100 pF to the question after
+// it. The row of the frequency prompt, or 0 when a screen did not come.
+inline int calculate_l(PtyProgram& p) {
+    if (!open_l_calc(p)) return 0;
+    const int row = find_row(p.screen(), kFrPrompt);
+    p.send("7000\r");
+    if (!wait_for_text(p, kCPrompt)) return 0;
+    p.send("100\r");
+    return wait_for_text(p, "Vuoi calcolare la bobina? (S/N)") ? row : 0;
+}
+
+// From that question out of the program: "no" to the sub-menu, X to the main menu and to the
+// farewell screen, which a blank ends. The exit status; none when a screen did not come.
+inline std::optional<int> leave_after_l(PtyProgram& p) {
+    const std::pair<const char*, std::string_view> steps[] = {
+        {"n", "X) torna al menu precedente"}, {"x", "MENU PRINCIPALE"}, {"x", "∙∙∙--"}};
+    for (const auto& [key, next] : steps) {
+        p.send(key);
+        if (!wait_for_text(p, next)) {
+            ADD_FAILURE() << "no \"" << next << "\" after " << key;
+            return std::nullopt;
+        }
+    }
+    p.send(" ");
+    return p.wait_exit();
 }
 
 // Waits until the program sits in its key wait (poll on the keyboard), so that a key sent now is

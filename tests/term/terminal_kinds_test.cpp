@@ -47,12 +47,8 @@ std::vector<std::string> colour_parameters(const std::string& out) {
 
 // The inductance calculation from the first screen to its result, checked row by row.
 void expect_l_calc_drawn(PtyProgram& p, const char* term) {
-    ASSERT_TRUE(open_l_calc(p)) << term;
-    const int row = find_row(p.screen(), kFrPrompt);
-    p.send("7000\r");
-    ASSERT_TRUE(wait_for_text(p, kCPrompt)) << term;
-    p.send("100\r");
-    ASSERT_TRUE(wait_for_text(p, "Vuoi calcolare la bobina? (S/N)")) << term;
+    const int row = calculate_l(p);
+    ASSERT_NE(row, 0) << term;
     EXPECT_EQ(p.screen().row(row + 3), full_row(" 5.169388 µH")) << term;
     for (int r = row + 6; r <= 25; ++r) EXPECT_EQ(p.screen().row(r), full_row("")) << term << " row " << r;
 }
@@ -79,14 +75,7 @@ TEST(TerminalKinds, NoColourWhereNoneIsShownOrWanted) {
         ASSERT_TRUE(p.wait_until(shows_first_screen)) << c.term;
         EXPECT_NE(p.screen().bg(1, 1), kMixedBlue) << c.term;
         expect_l_calc_drawn(p, c.term);
-        p.send("n");
-        ASSERT_TRUE(wait_for_text(p, "X) torna al menu precedente"));
-        p.send("x");
-        ASSERT_TRUE(wait_for_text(p, "MENU PRINCIPALE"));
-        p.send("x");
-        ASSERT_TRUE(wait_for_text(p, "∙∙∙--"));
-        p.send(" ");
-        EXPECT_EQ(p.wait_exit(), 0) << c.term;
+        EXPECT_EQ(leave_after_l(p), 0) << c.term;
         EXPECT_EQ(colour_parameters(p.output()), std::vector<std::string>{}) << c.term;
         EXPECT_FALSE(p.screen().alt_screen());
         EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));

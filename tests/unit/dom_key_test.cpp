@@ -2,20 +2,13 @@
 // modifiers, Ctrl+Break, AltGr characters, and the presses the PC drops.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include "support/key_script.h"
 #include "terminal/web/dom_key.h"
 
-namespace torvex {
-void PrintTo(const Key& k, std::ostream* os); // in key_decoder_test.cpp
-} // namespace torvex
-
+namespace torvex::testing {
 namespace {
 
-using torvex::Key;
-using torvex::key_from_dom;
-namespace scan = torvex::scan;
-namespace mod = torvex::dom_mod;
+namespace mod = dom_mod;
 
 constexpr unsigned S = mod::shift, C = mod::ctrl, A = mod::alt, G = mod::alt_graph;
 
@@ -91,3 +84,4 @@ TEST(DomKey, PressesAsThePcKeyboardReportsThem) {
 }
 
 } // namespace
+} // namespace torvex::testing

@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/key_script.h"
 #include "terminal/key_decoder.h"
-
-namespace torvex {
-// Readable keys in failure messages (beside Key, where the test framework looks for it).
-void PrintTo(const Key& k, std::ostream* os) {
-    static const char* const kinds[] = {"ch", "scan", "brk", "ignored", "end"};
-    *os << kinds[static_cast<int>(k.kind)] << "(" << static_cast<int>(k.code) << ")";
-}
-} // namespace torvex
 
 namespace torvex::testing {
 namespace {
-
 
 using Keys = std::vector<Key>;
 

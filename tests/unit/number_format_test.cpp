@@ -19,7 +19,6 @@
 namespace torvex::testing {
 namespace {
 
-
 float from_bits(std::uint32_t bits) { return torvex::bit_cast<float>(bits); }
 
 std::string hex(std::uint32_t bits) {

@@ -12,7 +12,6 @@
 namespace torvex::testing {
 namespace {
 
-
 constexpr ParseStatus kOk = ParseStatus::Ok;
 constexpr ParseStatus kRefused = ParseStatus::Refused;
 constexpr ParseStatus kOverflow = ParseStatus::Overflow;

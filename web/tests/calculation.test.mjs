@@ -10,15 +10,24 @@ let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
 
+// The cursor's shape as the program last set it (not in xterm.js's public API).
+const cursorStyle = (page) => page.evaluate(() => window.term._core.coreService.decPrivateModes.cursorStyle);
+
 // Keys one at a time, as a person types them: each one waits for the screen it leads to.
 async function keys(page, ...names) {
   for (const name of names) await page.keyboard.press(name);
 }
 
-test("L for C 100 pF at 7000 kHz is 5.169388 µH", async () => {
+// A new page at the FR prompt of the inductance for a capacitance, reached with the given menu keys.
+async function atFrPrompt(...menuKeys) {
   const page = await openPage(session);
-  await keys(page, "a", "A");
+  await keys(page, ...menuKeys);
   await waitForRow(page, 6, FR_PROMPT);
+  return page;
+}
+
+test("L for C 100 pF at 7000 kHz is 5.169388 µH", async () => {
+  const page = await atFrPrompt("a", "A"); // a menu key matches in either case
   await page.keyboard.type("7000");
   await waitForRow(page, 6, FR_PROMPT + " 7000");
   await keys(page, "Enter");
@@ -47,9 +56,7 @@ test("L for C 100 pF at 7000 kHz is 5.169388 µH", async () => {
 });
 
 test("the line editor's Esc, Home, Ins and Left", async () => {
-  const page = await openPage(session);
-  await keys(page, "a", "a");
-  await waitForRow(page, 6, FR_PROMPT);
+  const page = await atFrPrompt("a", "a");
   await page.keyboard.type("95");
   await waitForRow(page, 6, FR_PROMPT + " 95");
   await keys(page, "Escape"); // erases the line
@@ -57,20 +64,20 @@ test("the line editor's Esc, Home, Ins and Left", async () => {
   await page.keyboard.type("000");
   await keys(page, "Home", "Insert", "7"); // insert mode: the 7 goes in before the zeros
   await waitForRow(page, 6, FR_PROMPT + " 7000");
+  assert.equal(await cursorStyle(page), "underline"); // the insert mode's cursor
   await keys(page, "Enter");
   await waitForRow(page, 7, C_PROMPT);
   await page.keyboard.type("190");
   await keys(page, "ArrowLeft", "ArrowLeft", "0"); // overwrite mode again: the 0 replaces the 9
   await waitForRow(page, 7, C_PROMPT + " 100");
+  assert.equal(await cursorStyle(page), "block"); // a new entry starts in overwrite mode
   await keys(page, "Enter");
   await waitForRow(page, 9, " 5.169388 µH");
   await page.close();
 });
 
 test("FR 0 ends with the fatal report; a key after the end starts again", async () => {
-  const page = await openPage(session);
-  await keys(page, "a", "a");
-  await waitForRow(page, 6, FR_PROMPT);
+  const page = await atFrPrompt("a", "a");
   await keys(page, "0", "Enter");
   await waitForRow(page, 7, C_PROMPT);
   await page.keyboard.type("100");

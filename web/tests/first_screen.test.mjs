@@ -20,9 +20,11 @@ test("the first screen shows the title and the main menu", async () => {
     const cell = line.getCell(30); // the M of MENU PRINCIPALE
     const blank = window.term.buffer.active.getLine(24).getCell(0);
     return { ch: cell.getChars(), fgRgb: cell.isFgRGB(), fg: cell.getFgColor(), bg: cell.getBgColor(),
-             blankBg: blank.getBgColor(), focused: document.activeElement === window.term.textarea };
+             blankBg: blank.getBgColor(), focused: document.activeElement === window.term.textarea,
+             font: [...document.fonts].some((f) => f.family.replace(/"/g, "") === "TORVEX cp437" && f.status === "loaded") };
   });
-  assert.deepEqual(look, { ch: "M", fgRgb: true, fg: 0x55ffff, bg: 0x0055aa, blankBg: 0x0055aa, focused: true });
+  assert.deepEqual(look, { ch: "M", fgRgb: true, fg: 0x55ffff, bg: 0x0055aa, blankBg: 0x0055aa, focused: true,
+                           font: true });
   await screenshot(page, "first_screen");
   assert.deepEqual(page.problems, []);
   await page.close();
