@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "numeric/flag_bracket.h"
+#include "numeric/hardware_sqrt.h"
 
 namespace torvex::ext {
 
@@ -36,7 +37,7 @@ Extended div(Extended a, Extended b, Flags& flags) {
 }
 Extended sqrt(Extended a, Flags& flags) {
     FlagBracket bracket(flags);
-    volatile long double r = std::sqrt(a);
+    volatile long double r = hardware_sqrt(a);
     return r;
 }
 double to_double(Extended a, Flags& flags) {

@@ -2,6 +2,13 @@
 
 namespace torvex {
 
+std::string entering_bytes(const TerminalCaps& caps) {
+    std::string out = caps.enter_screen;
+    if (caps.cursor_visibility) out += "\x1b[?25l";
+    out += "\x1b[?7l";
+    return out;
+}
+
 std::string leaving_bytes(const TerminalCaps& caps) {
     std::string out;
     // There is no way to read the shape back, so the terminal's default (0) is what it gets.

@@ -45,6 +45,10 @@ inline TerminalCaps xterm_caps(ColourDepth colours) {
 // Whether the NO_COLOR convention asks for no colour: set and not empty.
 inline bool no_colour_requested(const char* no_color) { return no_color && *no_color; }
 
+// The bytes that take the terminal's screen at the start: the alternate screen, the cursor hidden,
+// autowrap off (a glyph that a font draws wide in the last column must not scroll the screen).
+std::string entering_bytes(const TerminalCaps& caps);
+
 // The bytes that give the terminal back at the end: the cursor's default shape, the attributes
 // reset, autowrap on, the cursor shown, the normal screen.
 std::string leaving_bytes(const TerminalCaps& caps);

@@ -1,6 +1,7 @@
-# Runs the program (in WORK, a scratch folder of the build) with CASE.keys as standard input and compares standard output with CASE.out
-# byte for byte, and the exit status with CASE.status (0 when that file is absent).
-execute_process(COMMAND ${PROGRAM} INPUT_FILE ${CASE}.keys OUTPUT_FILE ${WORK}/actual.out
+# Runs the program (in WORK, a scratch folder of the build; under EMULATOR when the build is for another
+# system) with CASE.keys as standard input and compares standard output with CASE.out byte for byte,
+# and the exit status with CASE.status (0 when that file is absent).
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} INPUT_FILE ${CASE}.keys OUTPUT_FILE ${WORK}/actual.out
                 RESULT_VARIABLE status TIMEOUT 60)
 set(expected_status 0)
 if(EXISTS ${CASE}.status)

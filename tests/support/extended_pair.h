@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "numeric/flag_bracket.h"
+#include "numeric/hardware_sqrt.h"
 #endif
 
 namespace torvex::testing {
@@ -141,7 +142,7 @@ TORVEX_HW_BINARY(div, va / vb)
         volatile type r = expr;                                        \
         return r;                                                      \
     }
-TORVEX_HW_UNARY(long double, sqrt, std::sqrt(va))
+TORVEX_HW_UNARY(long double, sqrt, ext::hardware_sqrt(va))
 TORVEX_HW_UNARY(double, to_double, static_cast<double>(va))
 TORVEX_HW_UNARY(float, to_single, static_cast<float>(va))
 #undef TORVEX_HW_UNARY

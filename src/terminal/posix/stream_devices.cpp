@@ -10,11 +10,6 @@
 
 namespace torvex {
 
-namespace {
-// Output beyond this is written at once rather than kept for the next present.
-constexpr std::size_t kFlushAt = 64 * 1024;
-} // namespace
-
 std::optional<Key> StreamKeys::read_key(int timeout_ms) {
     const int wait_ms = typed_lines_ ? timeout_ms : -1;
     for (;;) {
@@ -56,24 +51,8 @@ bool StreamKeys::fill(int wait_ms) {
     return true;
 }
 
-void StreamDisplay::stream_char(std::uint8_t cp437) {
-    append_utf8(out_, cp437);
-    if (out_.size() >= kFlushAt) flush();
-}
-
-void StreamDisplay::stream_line_end() {
-    out_ += "\r\n";
-    if (out_.size() >= kFlushAt) flush();
-}
-
-void StreamDisplay::bell() { out_ += '\a'; }
-
-void StreamDisplay::flush() {
-    if (out_.empty()) return;
-    if (!failure_) failure_ = write_failure_of(write_all(fd_, out_), false);
-    out_.clear();
-}
-
-void StreamDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }
+StreamDisplay::StreamDisplay(int fd)
+    : TextStreamDisplay([fd](std::string_view bytes) { return write_failure_of(write_all(fd, bytes), false); },
+                        note_on_stderr) {}
 
 } // namespace torvex

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "terminal/interfaces.h"
+#include "terminal/text_stream.h"
 
 namespace torvex {
 
@@ -38,29 +39,10 @@ private:
     IoFailure failure_;
 };
 
-class StreamDisplay final : public Display {
+// The text stream written to fd, its notes to standard error.
+class StreamDisplay final : public TextStreamDisplay {
 public:
-    explicit StreamDisplay(int fd) : fd_(fd) {}
-    ~StreamDisplay() override { flush(); }
-    StreamDisplay(const StreamDisplay&) = delete;
-    StreamDisplay& operator=(const StreamDisplay&) = delete;
-
-    void present(const Frame&) override { flush(); }
-    void stream_char(std::uint8_t cp437) override;
-    void stream_line_end() override;
-    void bell() override;
-    void screen_changed(bool) override {}
-    void restore() override { flush(); }
-    bool is_stream() const override { return true; }
-    IoFailure write_failure() const override { return failure_; }
-    void leave_note(std::string_view utf8_line) override;
-
-private:
-    void flush();
-
-    int fd_;
-    std::string out_;
-    IoFailure failure_;
+    explicit StreamDisplay(int fd);
 };
 
 } // namespace torvex

@@ -7,17 +7,6 @@
 
 namespace torvex {
 
-namespace {
-// Alternate screen, cursor hidden, autowrap off (a glyph that a font draws wide in the last column
-// must not scroll the screen).
-std::string entering_bytes(const TerminalCaps& caps) {
-    std::string out = caps.enter_screen;
-    if (caps.cursor_visibility) out += "\x1b[?25l";
-    out += "\x1b[?7l";
-    return out;
-}
-} // namespace
-
 TermSize query_terminal_size(int fd) {
     winsize ws{};
     if (::ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)

@@ -1,0 +1,43 @@
+#pragma once
+// The display of redirected standard output on every platform: the printed text as UTF-8 with CR LF
+// line ends and bell bytes, and nothing else. The platform gives the routine that writes the bytes
+// (and says how a write failed) and the one that leaves a line on standard error.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "terminal/interfaces.h"
+
+namespace torvex {
+
+class TextStreamDisplay : public Display {
+public:
+    using Writer = std::function<IoFailure(std::string_view bytes)>;
+    using NoteWriter = std::function<void(std::string_view line)>;
+    TextStreamDisplay(Writer write, NoteWriter note) : write_(std::move(write)), note_(std::move(note)) {}
+    ~TextStreamDisplay() override { flush(); }
+    TextStreamDisplay(const TextStreamDisplay&) = delete;
+    TextStreamDisplay& operator=(const TextStreamDisplay&) = delete;
+
+    // The text goes out before every key wait, so a reader of the pipe sees each screen in time.
+    void present(const Frame&) override { flush(); }
+    void stream_char(std::uint8_t cp437) override;
+    void stream_line_end() override;
+    void bell() override;
+    void screen_changed(bool) override {}
+    void restore() override { flush(); }
+    bool is_stream() const override { return true; }
+    IoFailure write_failure() const override { return failure_; }
+    void leave_note(std::string_view utf8_line) override { note_(utf8_line); }
+
+private:
+    void flush();
+
+    Writer write_;
+    NoteWriter note_;
+    std::string out_;
+    IoFailure failure_;
+};
+
+} // namespace torvex

@@ -1,0 +1,82 @@
+#include "terminal/windows/handle_io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace torvex {
+
+bool is_absent(HANDLE handle) { return handle == nullptr || handle == INVALID_HANDLE_VALUE; }
+
+int errno_of(DWORD error) {
+    switch (error) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED: return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    // A handle not opened for the way it is used, as a descriptor open only the other way.
+    case ERROR_ACCESS_DENIED:
+    case ERROR_INVALID_HANDLE: return EBADF;
+    case ERROR_DIRECTORY: return EISDIR;
+    default: return EIO;
+    }
+}
+
+IoFailure write_console(HANDLE console, std::string_view utf8) noexcept {
+    if (utf8.empty()) return {};
+    // A frame is at most a few tens of kilobytes and always ends on a whole character, so each write
+    // converts on its own.
+    const int in_len = static_cast<int>(utf8.size());
+    const int wide_len = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), in_len, nullptr, 0);
+    if (wide_len <= 0) return {};
+    std::vector<wchar_t> wide(static_cast<std::size_t>(wide_len));
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), in_len, wide.data(), wide_len);
+    const wchar_t* p = wide.data();
+    DWORD left = static_cast<DWORD>(wide_len);
+    while (left > 0) {
+        DWORD done = 0;
+        if (!WriteConsoleW(console, p, left, &done, nullptr) || done == 0)
+            return {IoFailure::Kind::HungUp, EIO};
+        p += done;
+        left -= done;
+    }
+    return {};
+}
+
+IoFailure write_all(HANDLE handle, std::string_view bytes) noexcept {
+    if (is_absent(handle)) return {};
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 20));
+        DWORD done = 0;
+        if (!WriteFile(handle, bytes.data(), chunk, &done, nullptr)) {
+            const DWORD code = GetLastError();
+            // A standard handle that stands for nothing (its descriptor was closed at start) takes the
+            // output as /dev/null would.
+            if (code == ERROR_INVALID_HANDLE) return {};
+            const int error = errno_of(code);
+            return {error == EPIPE ? IoFailure::Kind::ReaderGone : IoFailure::Kind::Error, error};
+        }
+        // A write that takes nothing and names no error would be tried for ever.
+        if (done == 0) return {IoFailure::Kind::Error, EIO};
+        bytes.remove_prefix(done);
+    }
+    return {};
+}
+
+void note_on_stderr(std::string_view line) {
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (is_absent(err)) return;
+    std::string out(line);
+    DWORD mode = 0;
+    if (GetConsoleMode(err, &mode)) {
+        out += "\r\n";
+        (void)write_console(err, out);
+    } else {
+        out += '\n';
+        (void)write_all(err, out);
+    }
+}
+
+} // namespace torvex

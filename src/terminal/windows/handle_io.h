@@ -1,0 +1,29 @@
+#pragma once
+// Writing to the handles of the standard streams: a console takes UTF-16, whatever its code page; a
+// pipe or a file takes the bytes as they are. Failures are told as the same IoFailure, with the same
+// errno values, as on POSIX systems, so that the program ends with the same status and note.
+#include <string_view>
+
+#include "terminal/interfaces.h"
+#include "terminal/windows/win32.h"
+
+namespace torvex {
+
+// A standard handle that the program was started without (closed, or never given).
+bool is_absent(HANDLE handle);
+
+// The errno value that names a system error code (EIO for the ones without a match).
+int errno_of(DWORD error);
+
+// Writes UTF-8 text to a console, as UTF-16. A console that refuses it has gone away: a hang-up.
+IoFailure write_console(HANDLE console, std::string_view utf8) noexcept;
+// Writes all of bytes to a pipe or a file, going on after short writes; nothing more is tried after a
+// failed write. A reader gone is a broken pipe; an absent or invalid handle takes everything, as
+// /dev/null does.
+IoFailure write_all(HANDLE handle, std::string_view bytes) noexcept;
+
+// The line on standard error, ended by a line feed (CR LF on a console). Nothing is left to tell if
+// that write fails too.
+void note_on_stderr(std::string_view line);
+
+} // namespace torvex

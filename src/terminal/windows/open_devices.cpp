@@ -1,0 +1,34 @@
+#include "terminal/platform.h"
+
+#include "terminal/windows/console_display.h"
+#include "terminal/windows/console_keys.h"
+#include "terminal/windows/console_session.h"
+#include "terminal/windows/ctrl_events.h"
+#include "terminal/windows/performance_clock.h"
+#include "terminal/windows/stream_devices.h"
+
+namespace torvex {
+
+Devices open_devices() {
+    install_ctrl_handler();
+    const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    const bool keys_on_console = GetConsoleMode(in, &mode) != 0;
+    const OutputWay way = take_over_output(out);
+    Devices d;
+    if (way != OutputWay::None) {
+        d.display = std::make_unique<ConsoleDisplay>(out, way, console_caps());
+    } else {
+        d.display = std::make_unique<StreamDisplay>(out);
+    }
+    if (keys_on_console) {
+        d.keys = std::make_unique<ConsoleKeys>(in);
+    } else {
+        d.keys = std::make_unique<StreamKeys>(in);
+    }
+    d.clock = std::make_unique<PerformanceClock>();
+    return d;
+}
+
+} // namespace torvex

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The Windows program on a console: torvex.exe under wine in an 80x25 tmux pane, its screen read back
+# from tmux, keys typed through tmux. Two sessions: a calculation with the entry line's editing keys,
+# then the interrupt key during an entry.
+# Usage: tests/windows/wine_terminal_test.sh path/to/torvex.exe
+set -euo pipefail
+exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+export WINEDEBUG=-all
+# A tmux server of the test's own, on a socket in a folder of its own that goes with it.
+work=$(mktemp -d)
+tmux_() { tmux -S "$work/tmux" "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+failures=0
+
+screen() { tmux_ capture-pane -p -t "$1"; }
+# Waits up to 30 s (wine's first start is slow) for a text on the screen.
+wait_for() {
+  local session=$1 text=$2
+  for _ in $(seq 300); do
+    screen "$session" | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  echo "FAIL [$session] never showed: $text" >&2
+  screen "$session" >&2
+  failures=$((failures + 1))
+  return 1
+}
+# The row (1..25) must read exactly text, trailing blanks aside.
+expect_row() {
+  local session=$1 row=$2 text=$3 got
+  got=$(screen "$session" | sed -n "${row}p" | sed 's/ *$//')
+  if [ "$got" != "$text" ]; then
+    echo "FAIL [$session] row $row: '$got', expected '$text'" >&2
+    failures=$((failures + 1))
+  fi
+}
+# Keys one at a time, with a pause: a lone Esc must not run into the next key.
+keys() {
+  local session=$1
+  shift
+  for k in "$@"; do
+    tmux_ send-keys -t "$session" "$k"
+    sleep 0.2
+  done
+}
+start() {
+  tmux_ new-session -d -s "$1" -x 80 -y 25 "wine '$exe'; echo \"status \$?\"; sleep 600"
+}
+
+# A calculation: the first screen, the resonance sub-menu, L for a C, the answer, and out.
+start calc
+wait_for calc "MENU PRINCIPALE"
+expect_row calc 3 "                   ░░           TORVEX v.1.4             ░░"
+expect_row calc 16 "          ║                   MENU PRINCIPALE                     ║"
+keys calc a a
+wait_for calc "Frequenza di risonanza FR in kHZ?"
+# Esc erases the line; Left moves back over what is typed, and the entry overwrites. (Home and End
+# come from wine's console without their key codes: their records are mapped in a unit test.)
+keys calc 1 2 3 Escape 7 5 0 0 Left Left Left 0 Enter
+wait_for calc "Capacita' in parallelo in pF?"
+expect_row calc 6 " Frequenza di risonanza FR in kHZ? 7000"
+keys calc 1 0 0 Enter
+wait_for calc "Vuoi calcolare la bobina? (S/N)"
+expect_row calc 8 "Per ottenere la risonanza del circuito LC a 7000 kHZ necessita una L di"
+expect_row calc 9 " 5.169388 µH"
+keys calc n x x q
+wait_for calc "status 0"
+
+# Ctrl+C during an entry: the interrupt report, the closing prompt, one key, status 130.
+start interrupt
+wait_for interrupt "MENU PRINCIPALE"
+keys interrupt b
+wait_for interrupt "?"
+keys interrupt 4 2 C-c
+wait_for interrupt "Premere un tasto per tornare al sistema"
+screen interrupt | grep -qF "42*Interruzione*" || { echo "FAIL [interrupt] no report after the text" >&2; failures=$((failures + 1)); }
+# Keys typed during the short pause before the prompt's wait are dropped: the answer comes after it.
+sleep 1
+keys interrupt z
+wait_for interrupt "status 130"
+
+[ $failures -eq 0 ] && echo "wine terminal test: both sessions as expected"
+exit $((failures > 0))
