@@ -60,6 +60,8 @@ async function echoes(session) {
   await page.keyboard.press("a");
   await page.keyboard.press("a");
   await waitForRow(page, 6, (row) => row.startsWith(" Frequenza"));
+  // Two animation frames: the menu keys' echoes are all counted before the counts start again.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   await page.evaluate(() => { window.torvexStats.echoMs.length = 0; window.torvexStats.echoParsedMs.length = 0; });
   for (let i = 0; i < ECHOES; i++) {
     await page.keyboard.press(String(i % 10));

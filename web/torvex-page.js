@@ -53,6 +53,7 @@
 
   function afterWrite() {
     if (stats.firstFrameMs === null) {
+      performance.mark("torvex:first-write-parsed");
       // Parsed into the buffer now; on screen once the terminal has painted, in this animation frame.
       requestAnimationFrame(() => { if (stats.firstFrameMs === null) stats.firstFrameMs = performance.now(); });
     }
@@ -152,6 +153,19 @@
     }
   }
 
+  // The size at which the 80x25 cells fill the screen's box, from the font's own measures: the
+  // terminal starts at it rather than being laid out twice.
+  function startingFontSize() {
+    const box = document.getElementById("screen").getBoundingClientRect();
+    const probe = document.createElement("canvas").getContext("2d");
+    probe.font = '100px "TORVEX cp437"';
+    const m = probe.measureText("W");
+    const width = m.width / 100;
+    const height = (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) / 100;
+    if (!width || !height || !box.width || !box.height) return 16;
+    return Math.max(6, Math.floor(Math.min(box.width / (COLUMNS * width), box.height / (ROWS * height)) * 2) / 2);
+  }
+
   // ---- runs of the program -------------------------------------------------------------------------
   function loadWasm() {
     return fetch("torvex.wasm")
@@ -194,11 +208,13 @@
   async function main() {
     const compiled = loadWasm();
     await document.fonts.load('16px "TORVEX cp437"');
+    performance.mark("torvex:font");
+    setUpTouchRow();
     term = new Terminal({
       cols: COLUMNS,
       rows: ROWS,
       fontFamily: FONT,
-      fontSize: 16,
+      fontSize: startingFontSize(),
       lineHeight: 1,
       letterSpacing: 0,
       theme: THEME,
@@ -220,11 +236,12 @@
       term.focus();
       if (!running) start();
     });
-    setUpTouchRow();
     fit();
     window.addEventListener("resize", fit);
     term.focus();
+    performance.mark("torvex:terminal");
     wasmModule = await compiled;
+    performance.mark("torvex:compiled");
     start();
   }
 
