@@ -1,10 +1,14 @@
-// Picks the devices, runs the calculator, and turns the program's end into the exit status.
+// Reads the command line, picks the devices, runs the calculator, and turns the program's end into the
+// exit status.
 #include "app/app.h"
+#include "app/command_line.h"
 #include "terminal/platform.h"
 #include "console/end_of_program.h"
 #include "console/console.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // Before any device: --help, --version and a wrong argument leave the terminal as it is.
+    if (const auto status = torvex::answer_command_line(argc, argv)) return *status;
     torvex::Devices devices = torvex::open_devices();
     torvex::attach_console(*devices.keys, *devices.display, *devices.clock);
     try {

@@ -8,6 +8,13 @@
 
 #include "numeric/extended.h"
 
+// clang otherwise takes the floating-point environment as untouched and moves an operation across
+// the bracket (g++ keeps the order by itself and knows no such pragma). It holds for the rest of each
+// file that includes this one.
+#if defined(__clang__)
+#pragma STDC FENV_ACCESS ON
+#endif
+
 namespace torvex::ext {
 
 class FlagBracket {

@@ -86,17 +86,16 @@ TEST(SoftExtended, NarrowingUnderflowsGraduallyAndOverflowsToInfinity) {
     EXPECT_EQ(torvex::bit_cast<std::uint64_t>(third), 0x3FD5555555555555ULL);
 }
 
-TEST(SoftExtended, IsTheExtendedTypeWhereSelected) {
+// Only a build that selects the software type has this test.
 #if defined(TORVEX_SOFT_EXTENDED)
+TEST(SoftExtended, IsTheExtendedTypeWhereSelected) {
     static_assert(std::is_same_v<ext::Extended, SoftExtended>);
     ext::Flags f;
     const ext::Extended x = ext::from_single(1.0f);
     EXPECT_TRUE(soft::same_bits(ext::add(x, x, f), soft::from_int(2)));
     EXPECT_TRUE(ext::is_negative(ext::sub(ext::from_int(0), x, f)));
-#else
-    GTEST_SKIP() << "the hardware type is in use";
-#endif
 }
+#endif
 
 // The series of cases for each operation, the same for the fingerprint and the differential test.
 std::uint64_t case_seed(Op op) { return 0x5EED0000u + static_cast<unsigned>(op); }
@@ -140,6 +139,7 @@ TEST(SoftExtended, SameResultsOnEveryProcessor) {
     }
 }
 
+// Only where the hardware type exists to compare with.
 #if defined(TORVEX_HAVE_HW_EXTENDED)
 class Differential : public ::testing::TestWithParam<Op> {};
 
@@ -162,8 +162,6 @@ std::string op_label(const ::testing::TestParamInfo<Op>& param) {
     return op_name(param.param);
 }
 INSTANTIATE_TEST_SUITE_P(AllOps, Differential, ::testing::ValuesIn(kAllOps), op_label);
-#else
-TEST(Differential, MatchesTheHardwareBitForBit) { GTEST_SKIP() << "no hardware extended type here"; }
 #endif
 
 } // namespace

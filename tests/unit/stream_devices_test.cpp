@@ -68,6 +68,9 @@ TEST(StreamKeys, SigintIsBreakEvenDuringAWait) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        // The program leaves an inherited SIG_IGN alone (nohup, a background job): start from the
+        // default so that the handler is installed whatever the suite was started with.
+        std::signal(SIGINT, SIG_DFL);
         install_signal_handling();
         int fds[2];
         if (::pipe(fds) != 0) ::_exit(2);

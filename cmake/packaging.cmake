@@ -1,0 +1,132 @@
+# Installation and the packages: the Debian package, or a ZIP for Windows.
+#
+# `cmake --install build --prefix DIR` puts the program, its manual pages and its documents under DIR
+# (component Runtime) with the licence beside the README (component Licence).
+# `cpack --config build/CPackConfig.cmake` makes the .deb under /usr: the Runtime component and the
+# Debian one (the copyright file in place of the licence, the changelog, the binary stripped of its
+# build notes), which a plain installation leaves out.
+
+if(WIN32)
+  # The ZIP for Windows: the program, this README and the licence in one folder.
+  install(TARGETS torvex RUNTIME DESTINATION .)
+  install(FILES README.md LICENSE DESTINATION .)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME torvex-${PROJECT_VERSION}-win64)
+  set(CPACK_PACKAGE_NAME torvex)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+
+include(GNUInstallDirs)
+
+# Directories as a package has them (the umask may still take bits away: see the Debian component).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS torvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+
+# Manual pages are installed compressed with gzip's best ratio and no name or time stamp in the header,
+# so that two builds give the same bytes; `man` reads them as they are.
+find_program(TORVEX_GZIP gzip)
+function(torvex_install_man_page source section_dir)
+  set(source ${PROJECT_SOURCE_DIR}/${source})
+  if(NOT TORVEX_GZIP)
+    install(FILES ${source} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section_dir} RENAME torvex.1
+            COMPONENT Runtime)
+    return()
+  endif()
+  set(copy ${PROJECT_BINARY_DIR}/man/${section_dir}/torvex.1)
+  add_custom_command(OUTPUT ${copy}.gz
+                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+                     COMMAND ${TORVEX_GZIP} -9nf ${copy}
+                     DEPENDS ${source} VERBATIM)
+  string(REPLACE "/" "_" name "torvex_man_${section_dir}")
+  add_custom_target(${name} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${section_dir} COMPONENT Runtime)
+endfunction()
+torvex_install_man_page(docs/torvex.1 man1)
+torvex_install_man_page(docs/torvex.it.1 it/man1)
+
+# The README shows the two pictures from docs/, so they go beside it.
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Runtime)
+install(FILES docs/first_screen.svg docs/l_calc.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
+        COMPONENT Runtime)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Licence)
+
+# ---- The Debian package --------------------------------------------------------------------------
+set(TORVEX_MAINTAINER "TORVEX developers <torvex@example.org>"
+    CACHE STRING "Maintainer field of the Debian package: a name and a mail address")
+
+# The copyright file: who holds it and the licence text of LICENSE.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE torvex_licence)
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/copyright
+     "TORVEX, a full-screen antenna trap calculator for radio amateurs.\n\n"
+     "Copyright 2026 the TORVEX developers.\n"
+     "It is free software under the MIT licence (also known as Expat), whose text follows.\n\n"
+     "${torvex_licence}")
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT Debian EXCLUDE_FROM_ALL)
+
+if(TORVEX_GZIP)
+  set(changelog ${PROJECT_BINARY_DIR}/packaging/changelog)
+  add_custom_command(OUTPUT ${changelog}.gz
+                     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog}
+                     COMMAND ${TORVEX_GZIP} -9nf ${changelog}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog VERBATIM)
+  add_custom_target(torvex_changelog ALL DEPENDS ${changelog}.gz)
+  install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Debian EXCLUDE_FROM_ALL)
+endif()
+
+# The staging tree's directories are made through the packager's umask: the package's are 0755.
+install(CODE "file(CHMOD_RECURSE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\"
+                   DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})"
+        COMPONENT Debian EXCLUDE_FROM_ALL)
+
+# Stripped as Debian's own tools strip a program: no symbols, no compiler notes.
+if(CMAKE_STRIP)
+  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/torvex\"
+                  COMMAND_ERROR_IS_FATAL ANY)"
+          COMPONENT Debian EXCLUDE_FROM_ALL)
+endif()
+
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};torvex;Runtime;/;${PROJECT_BINARY_DIR};torvex;Debian;/")
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_PACKAGE_NAME torvex)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "TORVEX developers")
+set(CPACK_PACKAGE_CONTACT "${TORVEX_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen antenna trap calculator for radio amateurs")
+# Lines of at most 80 columns in the control file, its leading blank included.
+set(CPACK_PACKAGE_DESCRIPTION
+    "TORVEX computes the parts of an antenna trap, a parallel LC circuit: the
+inductance L for a capacitance C at a frequency, C for an L, the resonant
+frequency and wavelength of an L and a C, the inductance of a single-layer
+coil, and the turns and winding gap for a wanted L. It runs full screen in a
+terminal of 80x24 or more, in colour, with Italian texts, driven by the
+keyboard alone; with redirected input and output it reads keys from a file
+and writes plain text.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TORVEX_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_FIND_ROOT_PATH)
+  # The target's libraries are in the cross tree: cmake/cross-depends.cmake works out Depends.
+  list(TRANSFORM CMAKE_FIND_ROOT_PATH APPEND /lib OUTPUT_VARIABLE CPACK_TORVEX_CROSS_LIBDIRS)
+  set(CPACK_TORVEX_CROSS_BINARY ${PROJECT_BINARY_DIR}/torvex)
+  set(CPACK_TORVEX_CROSS_WORK ${PROJECT_BINARY_DIR}/packaging/cross-depends)
+  string(REGEX MATCH "^[0-9]+" CPACK_TORVEX_CROSS_COMPILER_MAJOR ${CMAKE_CXX_COMPILER_VERSION})
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cross-depends.cmake)
+endif()
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+include(CPack)

@@ -1,0 +1,205 @@
+#include "app/command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "console/program_end.h"
+
+namespace torvex {
+namespace {
+
+struct Texts {
+    const char* help;
+    const char* version;
+    const char* unknown_option;      // then the option, quoted
+    const char* unexpected_argument; // then the argument, quoted
+    const char* see_help;
+    const char* write_error; // then the system's name for the error
+};
+
+constexpr Texts kEnglish = {
+    "Usage: torvex [OPTION]\n"
+    "A full-screen antenna trap calculator for radio amateurs: L for a C at a\n"
+    "frequency, C for an L, the resonant frequency and wavelength of an L and a C,\n"
+    "the inductance of a coil, and the turns for an L. Without an option it starts\n"
+    "the calculator, whose screens are in Italian.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and the licence and exit\n"
+    "\n"
+    "Keys:\n"
+    "  menus          the letter beside a choice; X goes back, and on the main menu\n"
+    "                 leaves the program\n"
+    "  numbers        type the number and press Enter; Esc erases the line\n"
+    "  Ctrl+C         interrupts a numeric entry and ends the program\n"
+    "\n"
+    "When standard input is not a terminal, its bytes are the keys; when standard\n"
+    "output is not a terminal, the screens are written as plain text.\n"
+    "\n"
+    "Exit status:\n"
+    "  0              normal end\n"
+    "  1              an arithmetic fault ended a calculation\n"
+    "  2              a wrong option or argument\n"
+    "  74             a read or write of the standard streams failed\n"
+    "  130            interrupted (Ctrl+C) during a numeric entry\n"
+    "  141            standard output is a pipe whose reader has gone\n"
+    "  129, 131, 143  the terminal hung up, or SIGQUIT, or SIGTERM\n"
+    "\n"
+    "The full manual: man torvex (in Italian: man -L it torvex)\n",
+
+    "torvex " TORVEX_VERSION "\n"
+    "Copyright (c) 2026 the TORVEX developers\n"
+    "MIT licence: this is free software; you may use, change and redistribute it.\n"
+    "It comes with no warranty of any kind.\n",
+
+    "unknown option", "unexpected argument", "torvex --help lists the options", "write error",
+};
+
+constexpr Texts kItalian = {
+    "Uso: torvex [OPZIONE]\n"
+    "Calcolatore a tutto schermo di trappole per antenne, per radioamatori: L per\n"
+    "una C a una data frequenza, C per una L, frequenza di risonanza e lunghezza\n"
+    "d'onda di una L e una C, induttanza di una bobina e numero di spire per una L.\n"
+    "Senza opzioni avvia il calcolatore.\n"
+    "\n"
+    "Opzioni:\n"
+    "  -h, --help     mostra questo aiuto ed esce\n"
+    "  -V, --version  mostra la versione e la licenza ed esce\n"
+    "\n"
+    "Tasti:\n"
+    "  menu           la lettera accanto alla scelta; X torna al menu precedente,\n"
+    "                 e dal menu principale esce dal programma\n"
+    "  numeri         si scrive il numero e si preme Invio; Esc cancella la riga\n"
+    "  Ctrl+C         interrompe l'inserimento di un numero e chiude il programma\n"
+    "\n"
+    "Se lo standard input non è un terminale, i suoi byte sono i tasti; se lo\n"
+    "standard output non è un terminale, le schermate sono scritte come testo\n"
+    "semplice.\n"
+    "\n"
+    "Stato di uscita:\n"
+    "  0              fine normale\n"
+    "  1              un calcolo si è chiuso con il rapporto di un errore aritmetico\n"
+    "  2              opzione o argomento non validi\n"
+    "  74             errore di lettura o di scrittura sui flussi standard\n"
+    "  130            interruzione (Ctrl+C) durante l'inserimento di un numero\n"
+    "  141            lo standard output è una pipe che nessuno legge più\n"
+    "  129, 131, 143  terminale chiuso (SIGHUP), SIGQUIT o SIGTERM\n"
+    "\n"
+    "Il manuale completo: man -L it torvex (in inglese: man torvex)\n",
+
+    "torvex " TORVEX_VERSION "\n"
+    "Copyright (c) 2026 gli sviluppatori di TORVEX\n"
+    "Licenza MIT: questo è software libero; lo si può usare, modificare e\n"
+    "ridistribuire. Non è fornita alcuna garanzia.\n",
+
+    "opzione sconosciuta", "argomento inatteso", "torvex --help elenca le opzioni",
+    "errore di scrittura",
+};
+
+// The UTF-8 character at the start of s: its length, and whether it shows as a glyph (no C0 or C1
+// control, no DEL). A broken sequence is one byte long and does not show.
+struct Character {
+    std::size_t length;
+    bool printable;
+};
+
+Character first_character(std::string_view s) {
+    constexpr Character kBroken{1, false};
+    const auto b = static_cast<unsigned char>(s[0]);
+    if (b < 0x80) return {1, b >= 0x20 && b != 0x7f};
+    std::size_t n = 0;
+    char32_t u = 0;
+    if (b >= 0xc2 && b <= 0xdf) n = 2, u = b & 0x1fu;
+    else if (b >= 0xe0 && b <= 0xef) n = 3, u = b & 0x0fu;
+    else if (b >= 0xf0 && b <= 0xf4) n = 4, u = b & 0x07u;
+    else return kBroken;
+    if (s.size() < n) return kBroken;
+    for (std::size_t i = 1; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xc0u) != 0x80u) return kBroken;
+        u = (u << 6) | (c & 0x3fu);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000}; // below: an overlong form
+    if (u < kLeast[n] || (u >= 0xd800 && u <= 0xdfff) || u > 0x10ffff) return kBroken;
+    return {n, u >= 0xa0};
+}
+
+// The argument as it may be echoed: a control or a broken sequence shows as "?", so that nothing
+// typed on the command line reaches the terminal as a control.
+std::string as_glyphs(std::string_view arg) {
+    std::string shown;
+    while (!arg.empty()) {
+        const Character c = first_character(arg);
+        shown.append(c.printable ? arg.substr(0, c.length) : "?");
+        arg.remove_prefix(c.length);
+    }
+    return shown;
+}
+
+CommandLine refusal(const Texts& t, const char* what, const std::string& arg) {
+    CommandLine c;
+    c.start = false;
+    c.status = 2;
+    c.err = std::string("torvex: ") + what + " '" + as_glyphs(arg) + "' (" + t.see_help + ")\n";
+    return c;
+}
+
+CommandLine answer(const char* text) {
+    CommandLine c;
+    c.start = false;
+    c.out = text;
+    return c;
+}
+
+} // namespace
+
+Language messages_language(const char* lc_all, const char* lc_messages, const char* lang) {
+    for (const char* v : {lc_all, lc_messages, lang}) {
+        if (v == nullptr || *v == '\0') continue;
+        return std::string_view(v).substr(0, 2) == "it" ? Language::ITALIAN : Language::ENGLISH;
+    }
+    return Language::ENGLISH;
+}
+
+// Each argument is taken in turn, and the first that is not "--" decides, as a getopt-style program
+// acts on --help before it looks further. After "--" every argument is an operand.
+CommandLine read_command_line(const std::vector<std::string>& args, Language language) {
+    const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
+    bool options_ended = false;
+    for (const std::string& a : args) {
+        if (!options_ended && a == "--") {
+            options_ended = true;
+            continue;
+        }
+        const bool option = !options_ended && a.size() > 1 && a[0] == '-';
+        if (!option) return refusal(t, t.unexpected_argument, a);
+        if (a == "-h" || a == "--help") return answer(t.help);
+        if (a == "-V" || a == "--version") return answer(t.version);
+        return refusal(t, t.unknown_option, a);
+    }
+    return {};
+}
+
+std::optional<int> answer_command_line(int argc, const char* const* argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const Language language =
+        messages_language(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    const CommandLine c = read_command_line(args, language);
+    if (c.start) return std::nullopt;
+    std::fputs(c.err.c_str(), stderr);
+    // An answer that cannot be written ends as any failed write of the program does (a pipe whose
+    // reader has gone ends it by SIGPIPE, as before any device SIGPIPE is left as it was).
+    if (std::fputs(c.out.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
+        const char* why = std::strerror(errno);
+        const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
+        std::fprintf(stderr, "torvex: %s: %s\n", t.write_error, why);
+        return kStatusIoError;
+    }
+    return c.status;
+}
+
+} // namespace torvex

@@ -1,0 +1,123 @@
+// The command line: which argument decides, what a refusal echoes, and which language the locale picks.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/command_line.h"
+
+namespace torvex::testing {
+namespace {
+
+constexpr Language EN = Language::ENGLISH;
+constexpr Language IT = Language::ITALIAN;
+
+TEST(CommandLine, WhichArgumentDecides) {
+    struct Case {
+        std::vector<std::string> args;
+        bool start;
+        int status;
+        const char* out_begins; // nullptr: nothing on standard output
+        const char* err;        // nullptr: nothing on standard error
+    };
+    const Case cases[] = {
+        {{}, true, 0, nullptr, nullptr},
+        {{"--"}, true, 0, nullptr, nullptr},
+        {{"--help"}, false, 0, "Usage: torvex [OPTION]\n", nullptr},
+        {{"-h", "--bogus"}, false, 0, "Usage: torvex", nullptr},
+        {{"--version", "extra"}, false, 0, "torvex ", nullptr},
+        {{"-V"}, false, 0, "torvex ", nullptr},
+        {{"--bogus", "--help"}, false, 2, nullptr,
+         "torvex: unknown option '--bogus' (torvex --help lists the options)\n"},
+        {{"--help=yes"}, false, 2, nullptr, "torvex: unknown option '--help=yes' (torvex --help lists the options)\n"},
+        {{"-hV"}, false, 2, nullptr, "torvex: unknown option '-hV' (torvex --help lists the options)\n"},
+        {{"foo"}, false, 2, nullptr, "torvex: unexpected argument 'foo' (torvex --help lists the options)\n"},
+        {{"-"}, false, 2, nullptr, "torvex: unexpected argument '-' (torvex --help lists the options)\n"},
+        {{"--", "--help"}, false, 2, nullptr,
+         "torvex: unexpected argument '--help' (torvex --help lists the options)\n"},
+        {{""}, false, 2, nullptr, "torvex: unexpected argument '' (torvex --help lists the options)\n"},
+    };
+    for (const Case& c : cases) {
+        std::string label;
+        for (const auto& a : c.args) label += "[" + a + "]";
+        const CommandLine r = read_command_line(c.args, EN);
+        EXPECT_EQ(r.start, c.start) << label;
+        EXPECT_EQ(r.status, c.status) << label;
+        if (c.out_begins) EXPECT_EQ(r.out.rfind(c.out_begins, 0), 0u) << label << "\n" << r.out;
+        else EXPECT_EQ(r.out, "") << label;
+        EXPECT_EQ(r.err, c.err ? c.err : "") << label;
+    }
+}
+
+TEST(CommandLine, ItalianTexts) {
+    EXPECT_EQ(read_command_line({"--help"}, IT).out.rfind("Uso: torvex [OPZIONE]\n", 0), 0u);
+    EXPECT_NE(read_command_line({"--version"}, IT).out.find("Licenza MIT"), std::string::npos);
+    EXPECT_EQ(read_command_line({"-x"}, IT).err, "torvex: opzione sconosciuta '-x' (torvex --help elenca le opzioni)\n");
+    EXPECT_EQ(read_command_line({"uno"}, IT).err, "torvex: argomento inatteso 'uno' (torvex --help elenca le opzioni)\n");
+}
+
+// Whatever is typed on the command line, the message echoes glyphs only: a control byte, a C1
+// control or a broken UTF-8 sequence shows as "?".
+TEST(CommandLine, RefusalEchoesGlyphsOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x1b[2J", "?[2J"},
+        {"a\tb\rc\x7f", "a?b?c?"},
+        {"citt\xc3\xa0", "citt\xc3\xa0"},                    // à
+        {"\xc2\x9b" "31m", "?31m"},                          // U+009B, the one-byte CSI
+        {"\xc2\xa0\xe2\x82\xac\xf0\x9f\x93\xbb", "\xc2\xa0\xe2\x82\xac\xf0\x9f\x93\xbb"}, // NBSP, €, a radio
+        {"\xff\xfe", "??"},
+        {"\xc3", "?"},                                        // cut short
+        {"\xc0\x9b", "??"},                                   // overlong ESC
+        {"\xed\xa0\x80", "???"},                              // a surrogate
+        {"\xf4\x90\x80\x80", "????"},                         // beyond U+10FFFF
+    };
+    for (const auto& [arg, shown] : cases) {
+        EXPECT_EQ(read_command_line({arg}, EN).err, "torvex: unexpected argument '" + shown + "' (torvex --help lists the options)\n")
+            << arg;
+    }
+}
+
+// An 80-column terminal shows every line of the help and version texts whole.
+TEST(CommandLine, TextsFitEightyColumns) {
+    for (Language l : {EN, IT}) {
+        for (const char* option : {"--help", "--version"}) {
+            std::istringstream text(read_command_line({option}, l).out);
+            std::string line;
+            while (std::getline(text, line)) {
+                std::size_t columns = 0;
+                for (unsigned char ch : line) columns += (ch & 0xc0u) != 0x80u;
+                EXPECT_LE(columns, 80u) << line;
+            }
+        }
+    }
+}
+
+TEST(CommandLine, LanguageOfTheLocale) {
+    struct Case {
+        const char* lc_all;
+        const char* lc_messages;
+        const char* lang;
+        Language expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, EN},
+        {nullptr, nullptr, "it_IT.UTF-8", IT},
+        {nullptr, nullptr, "it", IT},
+        {nullptr, nullptr, "it@euro", IT},
+        {nullptr, "it_CH.UTF-8", "en_GB.UTF-8", IT},
+        {"C", "it_IT.UTF-8", "it_IT.UTF-8", EN},     // LC_ALL decides over the others
+        {"", "", "it_IT.UTF-8", IT},                 // set but empty counts as unset
+        {"it_IT", nullptr, "C", IT},
+        {nullptr, "de_DE.UTF-8", "it_IT.UTF-8", EN},
+        {nullptr, nullptr, "C.UTF-8", EN},
+        {nullptr, nullptr, "italian", IT},           // the C library's alias
+        {nullptr, nullptr, "ti_ER", EN},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(messages_language(c.lc_all, c.lc_messages, c.lang), c.expected)
+            << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " "
+            << (c.lang ? c.lang : "-");
+    }
+}
+
+} // namespace
+} // namespace torvex::testing
