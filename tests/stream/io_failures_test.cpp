@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #ifndef TORVEX_BINARY
@@ -191,18 +192,31 @@ TEST_P(Failures, EndAtOnceWithTheirStatus) {
     EXPECT_EQ(o.err, c.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Streams, Failures,
-    ::testing::Values(
-        FailureCase{"FullDevice", {.out = Output::Full}, 74, write_error(ENOSPC)},
-        FailureCase{"ReaderLeavesEarly", {.keys = kLongSession, .out = Output::ReaderLeavesAfter10}, 141, ""},
-        FailureCase{"EndlessInputReaderLeavesEarly", {.in = Input::Endless, .out = Output::ReaderLeavesAfter10}, 141,
-                    ""},
-        FailureCase{"EndlessInputFullDevice", {.in = Input::Endless, .out = Output::Full}, 74, write_error(ENOSPC)},
-        FailureCase{"DirectoryAsInput", {.in = Input::Directory}, 74, read_error(EISDIR)},
-        FailureCase{"InputOpenOnlyForWriting", {.in = Input::WriteOnly}, 74, read_error(EBADF)},
+// The cases are built one field at a time: g++ 12 at -O3 takes the string member of a designated
+// initializer inside the test macro's argument list for uninitialised (a false warning).
+std::vector<FailureCase> failure_cases() {
+    auto run = [](Input in, Output out, std::string keys = std::string(kSession), bool close_stderr = false) {
+        Run r;
+        r.in = in;
+        r.out = out;
+        r.keys = std::move(keys);
+        r.close_stderr = close_stderr;
+        return r;
+    };
+    return {
+        {"FullDevice", run(Input::Keys, Output::Full), 74, write_error(ENOSPC)},
+        {"ReaderLeavesEarly", run(Input::Keys, Output::ReaderLeavesAfter10, std::string(kLongSession)), 141, ""},
+        {"EndlessInputReaderLeavesEarly", run(Input::Endless, Output::ReaderLeavesAfter10), 141, ""},
+        {"EndlessInputFullDevice", run(Input::Endless, Output::Full), 74, write_error(ENOSPC)},
+        {"DirectoryAsInput", run(Input::Directory, Output::Pipe), 74, read_error(EISDIR)},
+        {"InputOpenOnlyForWriting", run(Input::WriteOnly, Output::Pipe), 74, read_error(EBADF)},
         // With nowhere to name it, the error still ends the program with its status.
-        FailureCase{"DirectoryAsInputStderrClosed", {.in = Input::Directory, .close_stderr = true}, 74, ""}),
+        {"DirectoryAsInputStderrClosed", run(Input::Directory, Output::Pipe, std::string(kSession), true), 74, ""},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, Failures, ::testing::ValuesIn(failure_cases()),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A closed standard input reads as an empty one, a closed standard output writes as into

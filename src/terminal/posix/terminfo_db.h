@@ -1,6 +1,6 @@
 #pragma once
 // The terminal database: what the entry that TERM names declares, in the few capabilities the display
-// uses. Only terminfo_db.cpp sees the database library's header (its capability names are macros).
+// uses. Only terminfo_db.cpp knows the database library, which it opens at run time.
 #include <optional>
 #include <string>
 
