@@ -56,19 +56,42 @@ Look ScreenRenderer::look_of(const Frame& frame, const Cell& cell) const {
     return look;
 }
 
+ScreenFit screen_fit(TermSize size) {
+    if (size.cols >= kColumns && size.rows >= kRows) return ScreenFit::Rows25;
+    if (size.cols >= kColumns && size.rows == kRows - 1) return ScreenFit::Rows24;
+    return ScreenFit::TooSmall;
+}
+
+std::vector<NoticeLine> notice_layout(TermSize size) {
+    std::vector<std::string> lines = wrap_words(kTooSmallNotice, size.cols);
+    if (lines.size() > 1) {
+        const std::string_view notice = kTooSmallNotice;
+        const std::size_t colon = notice.find(": ");
+        lines = wrap_words(notice.substr(0, colon + 1), size.cols);
+        for (auto& l : wrap_words(notice.substr(colon + 2), size.cols)) lines.push_back(std::move(l));
+    }
+    const int count = static_cast<int>(lines.size());
+    const int top = count >= size.rows ? 1 : (size.rows - count) / 2 + 1;
+    std::vector<NoticeLine> placed;
+    for (int i = 0; i < count && top + i <= size.rows; ++i) {
+        const int len = static_cast<int>(lines[i].size());
+        const int col = len >= size.cols ? 1 : (size.cols - len) / 2 + 1;
+        placed.push_back({top + i, col, std::move(lines[i])});
+    }
+    return placed;
+}
+
 void ScreenRenderer::render(const Frame& frame, TermSize size, std::string& out) {
-    Layout layout = Layout::Notice;
-    if (size.cols >= kColumns && size.rows >= kRows) layout = Layout::Rows25;
-    else if (size.cols >= kColumns && size.rows == kRows - 1) layout = Layout::Rows24;
-    if (layout != layout_ || size != size_) invalidate();
-    layout_ = layout;
+    const ScreenFit fit = screen_fit(size);
+    if (fit != fit_ || size != size_) invalidate();
+    fit_ = fit;
     size_ = size;
-    if (layout == Layout::Notice) {
+    if (fit == ScreenFit::TooSmall) {
         if (!valid_) draw_notice(size, out);
         valid_ = true;
         return;
     }
-    const int rows = layout == Layout::Rows25 ? kRows : kRows - 1;
+    const int rows = fit == ScreenFit::Rows25 ? kRows : kRows - 1;
     Wanted want;
     int changed = 0;
     for (int row = 1; row <= rows; ++row)
@@ -211,23 +234,11 @@ void ScreenRenderer::draw_notice(TermSize size, std::string& out) {
     if (caps_.cursor_visibility) out += "\x1b[?25l";
     out += caps_.clear;
     cursor_ = CursorSeen::Hidden;
-    // On one line when it fits, else its two halves each on their own lines.
-    std::vector<std::string> lines = wrap_words(kTooSmallNotice, size.cols);
-    if (lines.size() > 1) {
-        const std::string_view notice = kTooSmallNotice;
-        const std::size_t colon = notice.find(": ");
-        lines = wrap_words(notice.substr(0, colon + 1), size.cols);
-        for (auto& l : wrap_words(notice.substr(colon + 2), size.cols)) lines.push_back(std::move(l));
-    }
-    const int count = static_cast<int>(lines.size());
-    const int top = count >= size.rows ? 1 : (size.rows - count) / 2 + 1;
-    for (int i = 0; i < count && top + i <= size.rows; ++i) {
-        const int len = static_cast<int>(lines[i].size());
-        const int col = len >= size.cols ? 1 : (size.cols - len) / 2 + 1;
-        out += "\x1b[" + std::to_string(top + i);
-        if (col != 1) out += ";" + std::to_string(col);
+    for (const NoticeLine& line : notice_layout(size)) {
+        out += "\x1b[" + std::to_string(line.row);
+        if (line.col != 1) out += ";" + std::to_string(line.col);
         out += 'H';
-        out += lines[i];
+        out += line.text;
     }
 }
 

@@ -5,6 +5,7 @@
 // background, the cursor moved only where writing the cells between would cost more.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "terminal/frame.h"
 #include "terminal/terminal_caps.h"
@@ -22,6 +23,20 @@ struct TermSize {
 inline constexpr const char* kTooSmallNotice =
     "Finestra troppo piccola: servono almeno 80 colonne per 24 righe";
 
+// How the screen fits a terminal of a given size: all 25 rows; rows 1 to 24 on a terminal of 24 rows
+// (row 25 is then not shown); or not at all, and the notice is shown instead.
+enum class ScreenFit : std::uint8_t { Rows25, Rows24, TooSmall };
+ScreenFit screen_fit(TermSize size);
+
+// Where the notice stands on a terminal of this size: on one line when it fits, else its two halves
+// each on lines of their own, centred; rows and columns from 1.
+struct NoticeLine {
+    int row;
+    int col;
+    std::string text;
+};
+std::vector<NoticeLine> notice_layout(TermSize size);
+
 class ScreenRenderer {
 public:
     explicit ScreenRenderer(TerminalCaps caps);
@@ -36,7 +51,6 @@ public:
     const TerminalCaps& caps() const { return caps_; }
 
 private:
-    enum class Layout : std::uint8_t { Rows25, Rows24, Notice };
     enum class CursorSeen : std::uint8_t { Unknown, Hidden, Shown };
     using Wanted = std::array<Look, kColumns * kRows>;
 
@@ -58,7 +72,7 @@ private:
     bool shape_known_ = false;
     CursorShape shape_ = CursorShape::Block;
     bool valid_ = false;
-    Layout layout_ = Layout::Rows25;
+    ScreenFit fit_ = ScreenFit::Rows25;
     TermSize size_{};
 };
 

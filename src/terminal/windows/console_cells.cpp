@@ -1,6 +1,7 @@
 #include "terminal/windows/console_cells.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "terminal/colour_depth.h"
 #include "terminal/cp437.h"
@@ -32,7 +33,15 @@ WORD cell_attributes(const Frame& frame, const Cell& cell) {
     return static_cast<WORD>(pc_colour(cell_fg_rgb(frame, cell)) | (pc_colour(cell_bg_rgb(frame, cell)) << 4));
 }
 
-void ConsoleCells::draw(const Frame& frame) {
+void ConsoleCells::draw(const Frame& frame, TermSize size) {
+    const ScreenFit fit = screen_fit(size);
+    if (fit == ScreenFit::TooSmall) {
+        if (!notice_) draw_notice(size);
+        return;
+    }
+    if (notice_) valid_ = false;
+    notice_ = false;
+    const int rows = fit == ScreenFit::Rows25 ? kRows : kRows - 1;
     std::array<CHAR_INFO, kColumns * kRows> want{};
     for (std::size_t i = 0; i < want.size(); ++i) {
         const Cell& c = frame.cells[i];
@@ -40,8 +49,8 @@ void ConsoleCells::draw(const Frame& frame) {
         want[i].Char.UnicodeChar = static_cast<wchar_t>(cp437_to_unicode(c.ch));
         want[i].Attributes = cell_attributes(frame, c);
     }
-    int first = kRows, last = -1;
-    for (int row = 0; row < kRows; ++row) {
+    int first = rows, last = -1;
+    for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
             const std::size_t i = static_cast<std::size_t>(row * kColumns + col);
             if (!valid_ || !same(want[i], shown_[i])) {
@@ -59,16 +68,48 @@ void ConsoleCells::draw(const Frame& frame) {
         shown_ = want;
         valid_ = true;
     }
-    const CONSOLE_CURSOR_INFO cursor{frame.cursor_shape == CursorShape::Underline ? 25u : 100u,
-                                     frame.cursor_visible ? TRUE : FALSE};
+    place_cursor(frame, rows);
+}
+
+void ConsoleCells::place_cursor(const Frame& frame, int rows) {
+    const bool visible = frame.cursor_visible && frame.cursor_row <= rows;
+    const CONSOLE_CURSOR_INFO cursor{frame.cursor_shape == CursorShape::Underline ? 25u : 100u, visible ? TRUE : FALSE};
     if (!cursor_known_ || cursor.dwSize != cursor_.dwSize || cursor.bVisible != cursor_.bVisible) {
         SetConsoleCursorInfo(out_, &cursor);
         cursor_ = cursor;
         cursor_known_ = true;
     }
-    if (frame.cursor_visible)
+    const COORD origin = window_origin(out_);
+    if (visible)
         SetConsoleCursorPosition(out_, COORD{static_cast<SHORT>(origin.X + frame.cursor_col - 1),
                                              static_cast<SHORT>(origin.Y + frame.cursor_row - 1)});
+}
+
+// The notice in the console's plain grey on black, the rest of the window blank, the cursor hidden.
+void ConsoleCells::draw_notice(TermSize size) {
+    constexpr WORD kPlain = 0x07;
+    std::vector<CHAR_INFO> window(static_cast<std::size_t>(size.cols) * static_cast<std::size_t>(size.rows));
+    for (CHAR_INFO& c : window) {
+        c.Char.UnicodeChar = L' ';
+        c.Attributes = kPlain;
+    }
+    for (const NoticeLine& line : notice_layout(size)) {
+        for (std::size_t k = 0; k < line.text.size() && line.col - 1 + static_cast<int>(k) < size.cols; ++k) {
+            const std::size_t at = static_cast<std::size_t>((line.row - 1) * size.cols + line.col - 1) + k;
+            window[at].Char.UnicodeChar = static_cast<wchar_t>(static_cast<unsigned char>(line.text[k]));
+        }
+    }
+    const COORD origin = window_origin(out_);
+    SMALL_RECT area{origin.X, origin.Y, static_cast<SHORT>(origin.X + size.cols - 1),
+                    static_cast<SHORT>(origin.Y + size.rows - 1)};
+    WriteConsoleOutputW(out_, window.data(), COORD{static_cast<SHORT>(size.cols), static_cast<SHORT>(size.rows)},
+                        COORD{0, 0}, &area);
+    const CONSOLE_CURSOR_INFO hidden{cursor_known_ ? cursor_.dwSize : 100u, FALSE};
+    SetConsoleCursorInfo(out_, &hidden);
+    cursor_ = hidden;
+    cursor_known_ = true;
+    notice_ = true;
+    valid_ = false;
 }
 
 } // namespace torvex

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "terminal/frame.h"
+#include "terminal/screen_renderer.h"
 #include "terminal/windows/win32.h"
 
 namespace torvex {
@@ -15,14 +16,20 @@ WORD cell_attributes(const Frame& frame, const Cell& cell);
 class ConsoleCells {
 public:
     explicit ConsoleCells(HANDLE out) : out_(out) {}
-    void draw(const Frame& frame);
+    // Draws the frame on a window of this size: all 25 rows, rows 1 to 24 on a window of 24 rows, or
+    // the notice on a smaller one, as on a terminal.
+    void draw(const Frame& frame, TermSize size);
     // What the console shows is unknown (the window changed): the next draw writes every row.
-    void invalidate() { valid_ = false; }
+    void invalidate() { valid_ = notice_ = false; }
 
 private:
+    void draw_notice(TermSize size);
+    void place_cursor(const Frame& frame, int rows);
+
     HANDLE out_;
     std::array<CHAR_INFO, kColumns * kRows> shown_{};
-    bool valid_ = false;
+    bool valid_ = false; // shown_ is what the window shows
+    bool notice_ = false; // the notice is shown instead
     bool cursor_known_ = false;
     CONSOLE_CURSOR_INFO cursor_{};
 };

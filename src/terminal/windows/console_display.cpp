@@ -21,7 +21,7 @@ ConsoleDisplay::~ConsoleDisplay() { restore(); }
 void ConsoleDisplay::present(const Frame& frame) {
     if (left_ || failure_) return;
     if (way_ == OutputWay::Cells) {
-        cells_.draw(frame);
+        cells_.draw(frame, size_);
         return;
     }
     bytes_.clear();
