@@ -170,7 +170,10 @@ Frame current_frame() {
 // Every wait for a key and every bell comes through here, so a write that failed anywhere before
 // (a frame, a bell, a stream's flush) ends the program before it waits or writes again.
 void present() {
-    g_console.display->present(current_frame());
+    ConsoleState& c = g_console;
+    // Bells kept for this frame go out with it, in the same write.
+    for (; c.bells_for_next_frame > 0; --c.bells_for_next_frame) c.display->bell();
+    c.display->present(current_frame());
     if (const IoFailure failure = g_console.display->write_failure()) output_failed(failure);
 }
 
@@ -196,6 +199,12 @@ bool key_labels_shown() { return g_console.key_labels; }
 void beep() {
     present();
     g_console.display->bell();
+}
+
+void beep_with_next_frame() {
+    // A stream keeps its bell bytes in order with its text, so it rings at once.
+    if (output_is_stream()) return beep();
+    ++g_console.bells_for_next_frame;
 }
 
 void end_program() { closing_steps(0, kStatusNormal); }

@@ -24,6 +24,9 @@ void clear_screen();
 // text is code page 437 (one byte a character).
 void print_text(std::string_view text, bool end_line);
 void beep();
+// The bell rung with the next frame, in the same write: the entry line's refusals, so that a batch of
+// refused keys and the screen it leaves cost one write, not one a key.
+void beep_with_next_frame();
 [[noreturn]] void end_program();
 
 // Lower-level pieces shared by print_number, the entry line and the reports.

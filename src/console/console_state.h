@@ -22,6 +22,7 @@ struct ConsoleState {
     int bg = 0;            // mode 9: the value in slot 0; mode 0: 0..15
     int stream_col = 1;    // the column of the output stream when output is redirected
     bool key_labels = false; // the function-key label line on row 25
+    int bells_for_next_frame = 0;
     bool ending = false;   // one way out is being taken; a second is not reported
     std::optional<Key> lookahead; // a key read while idling or peeking, not yet handed out
     KeySource* keys = nullptr;

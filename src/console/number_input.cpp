@@ -70,7 +70,7 @@ void hide_cursor() { show_cursor(false); }
 
 void apply_effect(Entry& e, const EditEffect& eff) {
     redraw(e, eff.redraw_from, eff.old_length);
-    for (int i = 0; i < eff.bells; ++i) beep();
+    for (int i = 0; i < eff.bells; ++i) beep_with_next_frame();
 }
 
 // Redirected input: a LF byte ends the entry as Enter does.

@@ -154,6 +154,23 @@ TEST(Entry, TypedAheadBatchOverTheLimitIsRefusedWhole) {
     EXPECT_EQ(e.row(9).find('2'), std::string::npos);
 }
 
+TEST(Entry, RefusedBatchRingsWithTheNextFrameNotOneOfItsOwn) {
+    // The same keys but for the length of a typed-ahead batch: one fits, the other is refused.
+    auto presents_and_bells = [](std::string_view burst) {
+        EntryRun e;
+        e.h.slow(std::string(250, '1'));
+        e.h.burst(burst);
+        e.h.slow(R"(\e\r)");
+        e.run();
+        return std::pair{e.h.display.presents(), e.h.display.bells()};
+    };
+    const auto fits = presents_and_bells("22222");       // 255 characters
+    const auto refused = presents_and_bells("2222222222"); // 260: refused whole
+    EXPECT_EQ(fits.second, 0);
+    EXPECT_EQ(refused.second, 1);
+    EXPECT_EQ(refused.first, fits.first) << "the bell leaves with the frame the entry shows next";
+}
+
 TEST(Entry, LabelLineOnRow25StaysThroughClearScreen) {
     Harness h;
     h.type(R"(\^T1\r\^T2\r)");

@@ -42,6 +42,7 @@ public:
 
     const Frame& last() const { return last_; }
     int bells() const { return bells_; }
+    int presents() const { return presents_; }
     int restores() const { return restores_; }
     const std::string& text() const { return text_; } // the UTF-8 stream
 
