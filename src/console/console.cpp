@@ -159,12 +159,17 @@ void print_text(std::string_view text, bool end_line) {
     if (end_line) line_end();
 }
 
+namespace {
+// The frame's cursor follows the console's; a full row shows the cursor in its last column.
+void sync_frame_cursor(ConsoleState& c) {
+    c.frame.cursor_row = c.row;
+    c.frame.cursor_col = std::min(c.col, kColumns);
+}
+} // namespace
+
 Frame current_frame() {
-    const ConsoleState& c = g_console;
-    Frame f = c.frame;
-    f.cursor_row = c.row;
-    f.cursor_col = std::min(c.col, kColumns);
-    return f;
+    sync_frame_cursor(g_console);
+    return g_console.frame;
 }
 
 // Every wait for a key and every bell comes through here, so a write that failed anywhere before
@@ -173,7 +178,9 @@ void present() {
     ConsoleState& c = g_console;
     // Bells kept for this frame go out with it, in the same write.
     for (; c.bells_for_next_frame > 0; --c.bells_for_next_frame) c.display->bell();
-    c.display->present(current_frame());
+    // The display is handed the console's own frame: no copy of the grid for every key echoed.
+    sync_frame_cursor(c);
+    c.display->present(c.frame);
     if (const IoFailure failure = g_console.display->write_failure()) output_failed(failure);
 }
 
