@@ -143,7 +143,7 @@ constexpr HelpOfSystem kItalianSystem = {
 #endif
 
 std::string help_text(Language language) {
-    const bool it = language == Language::ITALIAN;
+    const bool it = language == Language::Italian;
     const Texts& t = it ? kItalian : kEnglish;
     const HelpOfSystem& system = it ? kItalianSystem : kEnglishSystem;
     return std::string(t.help_keys) + system.keys + t.help_statuses + system.statuses;
@@ -209,15 +209,15 @@ CommandLine answer(std::string text) {
 Language messages_language(const char* lc_all, const char* lc_messages, const char* lang, const char* system) {
     for (const char* v : {lc_all, lc_messages, lang, system}) {
         if (v == nullptr || *v == '\0') continue;
-        return std::string_view(v).substr(0, 2) == "it" ? Language::ITALIAN : Language::ENGLISH;
+        return std::string_view(v).substr(0, 2) == "it" ? Language::Italian : Language::English;
     }
-    return Language::ENGLISH;
+    return Language::English;
 }
 
 // Each argument is taken in turn, and the first that is not "--" decides, as a getopt-style program
 // acts on --help before it looks further. After "--" every argument is an operand.
 CommandLine read_command_line(const std::vector<std::string>& args, Language language) {
-    const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
+    const Texts& t = language == Language::Italian ? kItalian : kEnglish;
     bool options_ended = false;
     for (const std::string& a : args) {
         if (!options_ended && a == "--") {
@@ -246,7 +246,7 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, const 
     const IoFailure failure = way.write(StandardStream::Output, c.out);
     if (!failure) return c.status;
     if (failure.kind == IoFailure::Kind::ReaderGone) return kStatusBrokenPipe;
-    const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
+    const Texts& t = language == Language::Italian ? kItalian : kEnglish;
     (void)way.write(StandardStream::Error,
                     std::string("torvex: ") + t.write_error + ": " + std::strerror(failure.code) + "\n");
     return kStatusIoError;
