@@ -23,9 +23,9 @@ using torvex::Rgb;
 
 // The title box's colours as the first screen shows them.
 struct TitleLook {
-    Rgb screen;  // the background
-    Rgb shade;   // the light shade of the box's frame
-    Rgb name;    // the letters of the name
+    Rgb screen; // the background
+    Rgb shade;  // the light shade of the box's frame
+    Rgb name;   // the letters of the name
 };
 
 // The first cell of the screen showing ch (code page 437), from the top.
@@ -38,7 +38,7 @@ const torvex::Cell* find_cell(const torvex::Frame& f, std::uint8_t ch) {
 TitleLook title_look() {
     const torvex::Frame f = torvex::svg::screen_after_keys({}, torvex::svg::FramePick::End);
     const torvex::Cell* shade = find_cell(f, 0xb0); // the light shade
-    const torvex::Cell* letter = find_cell(f, 'T');  // the T of the name on the title row
+    const torvex::Cell* letter = find_cell(f, 'T'); // the T of the name on the title row
     if (!shade || !letter) {
         std::cerr << "title_icon: the first screen has no title box\n";
         std::exit(1);

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -239,16 +240,15 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, const 
                                                 std::getenv("LANG"), way.system_language.c_str());
     const CommandLine c = read_command_line(args, language);
     if (c.start) return std::nullopt;
-    if (!c.err.empty()) (void)way.write(StandardStream::Error, c.err);
+    if (!c.err.empty()) (void)way.write(true, c.err);
     if (c.out.empty()) return c.status;
     // An answer that cannot be written ends as any failed write of the program does: quietly for a
     // reader gone, with the error named otherwise.
-    const IoFailure failure = way.write(StandardStream::Output, c.out);
-    if (!failure) return c.status;
-    if (failure.kind == IoFailure::Kind::ReaderGone) return kStatusBrokenPipe;
+    const int error = way.write(false, c.out);
+    if (error == 0) return c.status;
+    if (error == EPIPE) return kStatusBrokenPipe;
     const Texts& t = language == Language::Italian ? kItalian : kEnglish;
-    (void)way.write(StandardStream::Error,
-                    std::string("torvex: ") + t.write_error + ": " + std::strerror(failure.code) + "\n");
+    (void)way.write(true, std::string("torvex: ") + t.write_error + ": " + std::strerror(error) + "\n");
     return kStatusIoError;
 }
 

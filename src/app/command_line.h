@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/standard_text.h"
+#include <string_view>
 
 namespace torvex {
 
@@ -33,8 +33,9 @@ CommandLine read_command_line(const std::vector<std::string>& args, Language lan
 
 // How the answers reach the user, given by the platform.
 struct AnswerWay {
-    // Writes text with "\n" line ends (write_standard_text).
-    IoFailure (*write)(StandardStream stream, std::string_view text);
+    // Writes text with "\n" line ends to standard output, or to standard error; gives 0, or the
+    // errno of the write that failed (EPIPE: the reader has gone).
+    int (*write)(bool to_error, std::string_view text);
     // The system's language for its user ("it-IT"), for when no locale variable names one; may be
     // empty.
     std::string system_language;
