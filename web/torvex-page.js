@@ -371,7 +371,8 @@
   function onPaste(ev) {
     const text = ev.clipboardData ? ev.clipboardData.getData("text/plain") : "";
     ev.preventDefault();
-    type(text.replace(/\r\n?/g, "\n"));
+    // A line end in the text is Enter (CR); LF alone would be Ctrl+J.
+    type(text.replace(/\r\n|\n/g, "\r"));
   }
 
   // What a soft keyboard or an input method puts into the text area, as typed text; its deletions
