@@ -8,8 +8,8 @@
 namespace torvex::testing {
 namespace {
 
-constexpr Language EN = Language::ENGLISH;
-constexpr Language IT = Language::ITALIAN;
+constexpr Language EN = Language::English;
+constexpr Language IT = Language::Italian;
 
 TEST(CommandLine, WhichArgumentDecides) {
     struct Case {
