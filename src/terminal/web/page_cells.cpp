@@ -1,6 +1,6 @@
 #include "terminal/web/page_cells.h"
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace torvex {
 namespace {
