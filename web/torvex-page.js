@@ -149,7 +149,6 @@
     grid.style.backgroundColor = hex(wanted[(COLUMNS * ROWS - 1) * WORDS + 2]);
     drawCursor();
     speak();
-    setInputMode();
     followEntryLine();
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = performance.now();
@@ -170,6 +169,7 @@
     wanted.set(cells);
     cursor = { row, col, shown: (flags & 1) !== 0, underline: (flags & 2) !== 0 };
     if (bells > 0) bell(bells);
+    setInputMode();
     if (!drawQueued) {
       drawQueued = true;
       requestAnimationFrame(draw);
