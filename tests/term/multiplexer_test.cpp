@@ -7,7 +7,7 @@
 #include "svg/screen_after_keys.h"
 #include "term/multiplexer_session.h"
 #include "term/walk_steps.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace torvex::testing {
 namespace {
