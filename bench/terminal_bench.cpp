@@ -17,7 +17,7 @@
 
 #include "term/pty_harness.h"
 #include "term/screen_rows.h"
-#include "walk_steps.h"
+#include "term/walk_steps.h"
 
 namespace torvex::testing {
 namespace {
