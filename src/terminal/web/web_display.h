@@ -12,14 +12,11 @@ class WebDisplay final : public Display {
 public:
     WebDisplay();
     void present(const Frame& frame) override;
-    void stream_char(std::uint8_t) override {}
-    void stream_line_end() override {}
     void bell() override;
     // The page's terminal keeps 80x25 cells whatever the window: only a full redraw is asked for.
     void screen_changed(bool resumed) override;
     // The program has ended: the last screen stays, with the cursor shown where the console left it.
     void restore() override;
-    bool is_stream() const override { return false; }
 
 private:
     ScreenRenderer renderer_;
