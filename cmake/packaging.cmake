@@ -7,9 +7,15 @@
 # build notes), which a plain installation leaves out.
 
 if(WIN32)
-  # The ZIP for Windows: the program, this README and the licence in one folder.
+  # The ZIP for Windows: the program, this README and the licence in one folder. The README keeps only
+  # its link to the licence (cmake/install-docs.cmake).
   install(TARGETS torvex RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  install(FILES LICENSE DESTINATION .)
+  install(CODE "set(TORVEX_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+                set(TORVEX_WORK_DIR \"${PROJECT_BINARY_DIR}\")
+                set(TORVEX_DOCDIR .)
+                set(TORVEX_INSTALLED_DOCS LICENSE)
+                include(\"${PROJECT_SOURCE_DIR}/cmake/install-docs.cmake\")")
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME torvex-${PROJECT_VERSION}-win64)
   set(CPACK_PACKAGE_NAME torvex)
