@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/batch.h"
 #include "console/program_end.h"
 
 namespace torvex {
@@ -15,7 +16,7 @@ struct Texts {
     const char* help;
     const char* version;
     const char* unknown_option;      // then the option, quoted
-    const char* unexpected_argument; // then the argument, quoted
+    const char* unknown_command;     // then the command, quoted
     const char* see_help;
     const char* write_error; // then the system's name for the error
 };
@@ -56,7 +57,8 @@ constexpr Texts kEnglish = {
     "MIT licence: this is free software; you may use, change and redistribute it.\n"
     "It comes with no warranty of any kind.\n",
 
-    "unknown option", "unexpected argument", "torvex --help lists the options", "write error",
+    "unknown option", "unknown command", "torvex --help lists the options",
+    "write error",
 };
 
 constexpr Texts kItalian = {
@@ -96,7 +98,7 @@ constexpr Texts kItalian = {
     "Licenza MIT: questo è software libero; lo si può usare, modificare e\n"
     "ridistribuire. Non è fornita alcuna garanzia.\n",
 
-    "opzione sconosciuta", "argomento inatteso", "torvex --help elenca le opzioni",
+    "opzione sconosciuta", "comando sconosciuto", "torvex --help elenca le opzioni",
     "errore di scrittura",
 };
 
@@ -128,18 +130,6 @@ Character first_character(std::string_view s) {
     return {n, u >= 0xa0};
 }
 
-// The argument as it may be echoed: a control or a broken sequence shows as "?", so that nothing
-// typed on the command line reaches the terminal as a control.
-std::string as_glyphs(std::string_view arg) {
-    std::string shown;
-    while (!arg.empty()) {
-        const Character c = first_character(arg);
-        shown.append(c.printable ? arg.substr(0, c.length) : "?");
-        arg.remove_prefix(c.length);
-    }
-    return shown;
-}
-
 CommandLine refusal(const Texts& t, const char* what, const std::string& arg) {
     CommandLine c;
     c.start = false;
@@ -157,6 +147,17 @@ CommandLine answer(const char* text) {
 
 } // namespace
 
+// Nothing typed on the command line reaches the terminal as a control.
+std::string as_glyphs(std::string_view arg) {
+    std::string shown;
+    while (!arg.empty()) {
+        const Character c = first_character(arg);
+        shown.append(c.printable ? arg.substr(0, c.length) : "?");
+        arg.remove_prefix(c.length);
+    }
+    return shown;
+}
+
 Language messages_language(const char* lc_all, const char* lc_messages, const char* lang) {
     for (const char* v : {lc_all, lc_messages, lang}) {
         if (v == nullptr || *v == '\0') continue;
@@ -170,13 +171,22 @@ Language messages_language(const char* lc_all, const char* lc_messages, const ch
 CommandLine read_command_line(const std::vector<std::string>& args, Language language) {
     const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
     bool options_ended = false;
-    for (const std::string& a : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (!options_ended && a == "--") {
             options_ended = true;
             continue;
         }
         const bool option = !options_ended && a.size() > 1 && a[0] == '-';
-        if (!option) return refusal(t, t.unexpected_argument, a);
+        if (!option) {
+            // The first operand names a batch command; its options follow it.
+            const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            for (const std::string& r : rest) {
+                if (r == "-h" || r == "--help") return answer(t.help);
+            }
+            if (auto batch = run_batch(a, rest, language)) return *std::move(batch);
+            return refusal(t, t.unknown_command, a);
+        }
         if (a == "-h" || a == "--help") return answer(t.help);
         if (a == "-V" || a == "--version") return answer(t.version);
         return refusal(t, t.unknown_option, a);

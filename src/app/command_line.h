@@ -4,6 +4,7 @@
 // starts. The texts are Italian when the locale's messages are, English otherwise.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torvex {
@@ -22,6 +23,9 @@ struct CommandLine {
     std::string out; // for standard output (--help, --version)
     std::string err; // for standard error (a one-line message, status 2)
 };
+
+// An argument as it may be echoed in a message: a control or a broken UTF-8 sequence shows as "?".
+std::string as_glyphs(std::string_view arg);
 
 // args are the arguments after the program's name.
 CommandLine read_command_line(const std::vector<std::string>& args, Language language);
