@@ -82,6 +82,7 @@ std::optional<Written> split_decimal(std::string_view s) {
         }
     }
     w.rest = s.substr(i);
+    while (!w.rest.empty() && w.rest.front() == ' ') w.rest.remove_prefix(1); // "7 MHz"
     return w;
 }
 

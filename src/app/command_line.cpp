@@ -23,6 +23,7 @@ struct Texts {
 
 constexpr Texts kEnglish = {
     "Usage: torvex [OPTION]\n"
+    "       torvex COMMAND --NAME VALUE... [--json | --csv]\n"
     "A full-screen antenna trap calculator for radio amateurs: L for a C at a\n"
     "frequency, C for an L, the resonant frequency and wavelength of an L and a C,\n"
     "the inductance of a coil, and the turns for an L. Without an option it starts\n"
@@ -31,6 +32,15 @@ constexpr Texts kEnglish = {
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and the licence and exit\n"
+    "\n"
+    "Commands: one calculation, printed as the screen shows it (units: kHz, pF,\n"
+    "µH, cm, mm; or with a unit and an SI prefix: 7MHz, 100p, 30mm; 7,5 is 7.5):\n"
+    "  torvex l --fr FR --c C                    the L for a C at a frequency\n"
+    "  torvex c --fr FR --l L                    the C for an L at a frequency\n"
+    "  torvex fr --l L --c C                     the frequency and the wavelength\n"
+    "  torvex coil --d D --len LENGTH --n N      the L of a coil\n"
+    "  torvex turns --l L --d D --len LENGTH --wire WIRE   the turns and the gap\n"
+    "  A value a:b:step gives one row for each step; --json prints JSON, --csv CSV.\n"
     "\n"
     "Keys:\n"
     "  menus          the letter beside a choice; X goes back, and on the main menu\n"
@@ -63,6 +73,7 @@ constexpr Texts kEnglish = {
 
 constexpr Texts kItalian = {
     "Uso: torvex [OPZIONE]\n"
+    "     torvex COMANDO --NOME VALORE... [--json | --csv]\n"
     "Calcolatore a tutto schermo di trappole per antenne, per radioamatori: L per\n"
     "una C a una data frequenza, C per una L, frequenza di risonanza e lunghezza\n"
     "d'onda di una L e una C, induttanza di una bobina e numero di spire per una L.\n"
@@ -71,6 +82,15 @@ constexpr Texts kItalian = {
     "Opzioni:\n"
     "  -h, --help     mostra questo aiuto ed esce\n"
     "  -V, --version  mostra la versione e la licenza ed esce\n"
+    "\n"
+    "Comandi: un calcolo, scritto come lo mostra lo schermo (unità: kHz, pF, µH,\n"
+    "cm, mm; oppure con unità e prefisso SI: 7MHz, 100p, 30mm; 7,5 vale 7.5):\n"
+    "  torvex l --fr FR --c C                    la L per una C a una frequenza\n"
+    "  torvex c --fr FR --l L                    la C per una L a una frequenza\n"
+    "  torvex fr --l L --c C                     frequenza e lunghezza d'onda\n"
+    "  torvex coil --d D --len LUNGH --n N       la L di una bobina\n"
+    "  torvex turns --l L --d D --len LUNGH --wire FILO   spire e spazio tra le spire\n"
+    "  Un valore a:b:passo dà una riga per passo; --json scrive JSON, --csv CSV.\n"
     "\n"
     "Tasti:\n"
     "  menu           la lettera accanto alla scelta; X torna al menu precedente,\n"
@@ -204,6 +224,8 @@ std::optional<int> answer_command_line(int argc, const char* const* argv) {
     // An answer that cannot be written ends as any failed write of the program does (a pipe whose
     // reader has gone ends it by SIGPIPE, as before any device SIGPIPE is left as it was).
     if (std::fputs(c.out.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
+        // Where no signal stops the program (Windows), a reader gone ends it as the signal would.
+        if (errno == EPIPE) return kStatusBrokenPipe;
         const char* why = std::strerror(errno);
         const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
         std::fprintf(stderr, "torvex: %s: %s\n", t.write_error, why);
