@@ -181,9 +181,11 @@ double seconds_at_9600(double bytes) { return bytes * 10 / 9600; }
 PtyOptions dialog_options() {
     PtyOptions o;
     o.colorterm = nullptr;
+    // clang-format off
     o.command = {kDialog, "--menu", "MENU PRINCIPALE", "12", "57", "4",
                  "A", "Determina L e C per una determinata FR", "B", "Determina FR per determinati valori di L e C",
                  "C", "Calcolo della bobina", "X", "Esci dal programma"};
+    // clang-format on
     return o;
 }
 

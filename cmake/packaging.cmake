@@ -27,31 +27,18 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 install(TARGETS torvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
 
-# Manual pages are installed compressed with gzip's best ratio and no name or time stamp in the header,
-# so that two builds give the same bytes; `man` reads them as they are.
+# The manual pages and the README are written for the prefix at install time (cmake/install-docs.cmake);
+# the pictures the README shows go beside it.
 find_program(TORVEX_GZIP gzip)
-function(torvex_install_man_page source section_dir)
-  set(source ${PROJECT_SOURCE_DIR}/${source})
-  if(NOT TORVEX_GZIP)
-    install(FILES ${source} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section_dir} RENAME torvex.1
-            COMPONENT Runtime)
-    return()
-  endif()
-  set(copy ${PROJECT_BINARY_DIR}/man/${section_dir}/torvex.1)
-  add_custom_command(OUTPUT ${copy}.gz
-                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
-                     COMMAND ${TORVEX_GZIP} -9nf ${copy}
-                     DEPENDS ${source} VERBATIM)
-  string(REPLACE "/" "_" name "torvex_man_${section_dir}")
-  add_custom_target(${name} ALL DEPENDS ${copy}.gz)
-  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${section_dir} COMPONENT Runtime)
-endfunction()
-torvex_install_man_page(docs/torvex.1 man1)
-torvex_install_man_page(docs/torvex.it.1 it/man1)
-
-# The README shows the two pictures from docs/, so they go beside it.
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Runtime)
-install(FILES docs/first_screen.svg docs/l_calc.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
+set(TORVEX_PICTURES docs/first_screen.svg docs/l_calc.svg docs/web_page.png)
+install(FILES ${TORVEX_PICTURES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs COMPONENT Runtime)
+install(CODE "set(TORVEX_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+              set(TORVEX_WORK_DIR \"${PROJECT_BINARY_DIR}\")
+              set(TORVEX_DOCDIR \"${CMAKE_INSTALL_DOCDIR}\")
+              set(TORVEX_MANDIR \"${CMAKE_INSTALL_MANDIR}\")
+              set(TORVEX_GZIP \"${TORVEX_GZIP}\")
+              set(TORVEX_INSTALLED_DOCS \"${TORVEX_PICTURES};LICENSE\")
+              include(\"${PROJECT_SOURCE_DIR}/cmake/install-docs.cmake\")"
         COMPONENT Runtime)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Licence)
 
@@ -120,8 +107,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TORVEX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The terminal database library is opened at run time, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libtinfo6)
+# The terminal descriptions are read from the database's files, which no library dependency brings.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ncurses-base)
 if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_FIND_ROOT_PATH)
   # The target's libraries are in the cross tree: cmake/cross-depends.cmake works out Depends.
   list(TRANSFORM CMAKE_FIND_ROOT_PATH APPEND /lib OUTPUT_VARIABLE CPACK_TORVEX_CROSS_LIBDIRS)

@@ -10,7 +10,7 @@
 
 #include "svg/screen_after_keys.h"
 #include "terminal/colour_depth.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "walk_steps.h"
 
 // Last: the curses header defines many short names as macros.

@@ -181,15 +181,15 @@ std::string as_glyphs(std::string_view arg) {
 Language messages_language(const char* lc_all, const char* lc_messages, const char* lang) {
     for (const char* v : {lc_all, lc_messages, lang}) {
         if (v == nullptr || *v == '\0') continue;
-        return std::string_view(v).substr(0, 2) == "it" ? Language::ITALIAN : Language::ENGLISH;
+        return std::string_view(v).substr(0, 2) == "it" ? Language::Italian : Language::English;
     }
-    return Language::ENGLISH;
+    return Language::English;
 }
 
 // Each argument is taken in turn, and the first that is not "--" decides, as a getopt-style program
 // acts on --help before it looks further. After "--" every argument is an operand.
 CommandLine read_command_line(const std::vector<std::string>& args, Language language) {
-    const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
+    const Texts& t = language == Language::Italian ? kItalian : kEnglish;
     bool options_ended = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -227,7 +227,7 @@ std::optional<int> answer_command_line(int argc, const char* const* argv) {
         // Where no signal stops the program (Windows), a reader gone ends it as the signal would.
         if (errno == EPIPE) return kStatusBrokenPipe;
         const char* why = std::strerror(errno);
-        const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
+        const Texts& t = language == Language::Italian ? kItalian : kEnglish;
         std::fprintf(stderr, "torvex: %s: %s\n", t.write_error, why);
         return kStatusIoError;
     }

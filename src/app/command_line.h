@@ -9,7 +9,7 @@
 
 namespace torvex {
 
-enum class Language { ENGLISH, ITALIAN };
+enum class Language { English, Italian };
 
 // The language of the messages, chosen as the C library chooses a locale's: the first of LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty decides; Italian when it begins with "it"

@@ -8,8 +8,8 @@
 namespace torvex::testing {
 namespace {
 
-constexpr Language EN = Language::ENGLISH;
-constexpr Language IT = Language::ITALIAN;
+constexpr Language EN = Language::English;
+constexpr Language IT = Language::Italian;
 
 TEST(CommandLine, WhichArgumentDecides) {
     struct Case {
@@ -19,6 +19,7 @@ TEST(CommandLine, WhichArgumentDecides) {
         const char* out_begins; // nullptr: nothing on standard output
         const char* err;        // nullptr: nothing on standard error
     };
+    // clang-format off
     const Case cases[] = {
         {{}, true, 0, nullptr, nullptr},
         {{"--"}, true, 0, nullptr, nullptr},
@@ -36,6 +37,7 @@ TEST(CommandLine, WhichArgumentDecides) {
          "torvex: unknown command '--help' (torvex --help lists the options)\n"},
         {{""}, false, 2, nullptr, "torvex: unknown command '' (torvex --help lists the options)\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string label;
         for (const auto& a : c.args) label += "[" + a + "]";
@@ -58,6 +60,7 @@ TEST(CommandLine, ItalianTexts) {
 // Whatever is typed on the command line, the message echoes glyphs only: a control byte, a C1
 // control or a broken UTF-8 sequence shows as "?".
 TEST(CommandLine, RefusalEchoesGlyphsOnly) {
+    // clang-format off
     const std::pair<std::string, std::string> cases[] = {
         {"\x1b[2J", "?[2J"},
         {"a\tb\rc\x7f", "a?b?c?"},
@@ -70,6 +73,7 @@ TEST(CommandLine, RefusalEchoesGlyphsOnly) {
         {"\xed\xa0\x80", "???"},                              // a surrogate
         {"\xf4\x90\x80\x80", "????"},                         // beyond U+10FFFF
     };
+    // clang-format on
     for (const auto& [arg, shown] : cases) {
         EXPECT_EQ(read_command_line({arg}, EN).err, "torvex: unknown command '" + shown + "' (torvex --help lists the options)\n")
             << arg;

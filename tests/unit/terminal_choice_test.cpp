@@ -54,6 +54,10 @@ TEST(TerminalChoice, NoCursorAddressingIsATranscript) {
     hardcopy.cup_12_40 = "\x1b[12;40H";
     hardcopy.cup_1_1 = "\x1b[1;1H";
     EXPECT_TRUE(choose_terminal("printer", nullptr, nullptr, hardcopy).transcript);
+    TerminfoEntry generic = hardcopy;
+    generic.hardcopy = false;
+    generic.generic = true;
+    EXPECT_TRUE(choose_terminal("unknown", nullptr, nullptr, generic).transcript);
     EXPECT_TRUE(choose_terminal("glass", nullptr, nullptr, TerminfoEntry{}).transcript);
 }
 

@@ -178,11 +178,13 @@ TEST(ColourReduction, Nearest256UsesCubeOrGreyRamp) {
         Rgb in;
         int want;
     };
+    // clang-format off
     const Case cases[] = {
         {{0, 0, 0}, 16},       {{255, 255, 255}, 231}, {{0, 85, 170}, 25},  {{85, 255, 255}, 87},
         {{170, 85, 0}, 130},   {{85, 85, 85}, 240},    {{170, 170, 170}, 248}, {{255, 85, 85}, 203},
         {{128, 128, 128}, 244}, {{95, 135, 175}, 67},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(nearest_256(c.in), c.want) << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b);
     std::set<int> seen;
@@ -203,12 +205,14 @@ TEST(ColourReduction, DepthFromTheEnvironment) {
         const char* term;
         ColourDepth want;
     };
+    // clang-format off
     const Case cases[] = {
         {"truecolor", "xterm", ColourDepth::TrueColour},  {"24bit", nullptr, ColourDepth::TrueColour},
         {nullptr, "xterm-256color", ColourDepth::Indexed256}, {"", "screen-256color", ColourDepth::Indexed256},
         {nullptr, "xterm", ColourDepth::Ansi16},          {nullptr, nullptr, ColourDepth::Ansi16},
         {"yes", "linux", ColourDepth::Ansi16},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(detect_colour_depth(c.colorterm, c.term), c.want) << c.term;
 }
 

@@ -37,7 +37,7 @@ TerminalChoice choose_terminal(const char* term, const char* colorterm, const ch
     } else {
         const TerminfoEntry& e = *entry;
         // Only the ECMA-48 addressing is spoken; a terminal without it gets plain text.
-        if (e.hardcopy || !is(e.cup_12_40, "\x1b[12;40H") || !is(e.cup_1_1, "\x1b[1;1H")) {
+        if (e.hardcopy || e.generic || !is(e.cup_12_40, "\x1b[12;40H") || !is(e.cup_1_1, "\x1b[1;1H")) {
             choice.transcript = true;
             return choice;
         }

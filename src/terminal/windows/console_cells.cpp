@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "terminal/colour_depth.h"
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace torvex {
 

@@ -1,0 +1,71 @@
+# Run by `cmake --install` (and by CPack): writes the manual pages and the README for the prefix they
+# are installed under, then installs them.
+# - The manual pages name the documentation folder of that prefix, and are compressed with gzip's best
+#   ratio and no name or time stamp in the header, so that two installs give the same bytes.
+# - The README keeps only the links whose targets are installed beside it; any other link is left as
+#   its text, so that every link of the installed copy resolves.
+# Set by the caller: TORVEX_SOURCE_DIR, TORVEX_WORK_DIR, TORVEX_DOCDIR, TORVEX_MANDIR (relative to the
+# prefix, or absolute), TORVEX_GZIP (empty without gzip), TORVEX_INSTALLED_DOCS (paths relative to the
+# documentation folder).
+
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.20)
+
+function(torvex_full_path out dir)
+  if(IS_ABSOLUTE "${dir}")
+    set(${out} "${dir}" PARENT_SCOPE)
+  else()
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+torvex_full_path(docdir "${TORVEX_DOCDIR}")
+torvex_full_path(mandir "${TORVEX_MANDIR}")
+set(work "${TORVEX_WORK_DIR}/installed")
+# Installing the components one at a time (the Debian package) puts the copyright file, not LICENSE,
+# beside the README.
+if(NOT "${CMAKE_INSTALL_COMPONENT}" STREQUAL "")
+  list(REMOVE_ITEM TORVEX_INSTALLED_DOCS LICENSE)
+endif()
+
+# The documentation folder as the page shows it: a backslash is written \e, and a name with a blank
+# is quoted.
+string(REPLACE "\\" "\\e" roff_docdir "${docdir}/")
+if(roff_docdir MATCHES " ")
+  set(roff_docdir "\"${roff_docdir}\"")
+endif()
+
+foreach(page "torvex.1;man1" "torvex.it.1;it/man1")
+  list(GET page 0 source)
+  list(GET page 1 section)
+  file(READ "${TORVEX_SOURCE_DIR}/docs/${source}" text)
+  string(REPLACE ".IR /usr/share/doc/torvex/ ." ".IR ${roff_docdir} ." text "${text}")
+  set(copy "${work}/${section}/torvex.1")
+  file(WRITE "${copy}" "${text}")
+  if(TORVEX_GZIP)
+    execute_process(COMMAND "${TORVEX_GZIP}" -9nf "${copy}" COMMAND_ERROR_IS_FATAL ANY)
+    set(copy "${copy}.gz")
+  endif()
+  file(INSTALL DESTINATION "${mandir}/${section}" TYPE FILE FILES "${copy}")
+endforeach()
+
+file(READ "${TORVEX_SOURCE_DIR}/README.md" readme)
+string(REGEX MATCHALL "!?\\[[^][]*\\]\\([^()]*\\)" links "${readme}")
+list(REMOVE_DUPLICATES links)
+foreach(link IN LISTS links)
+  string(REGEX REPLACE "^!?\\[([^][]*)\\]\\(([^()]*)\\)$" "\\1" label "${link}")
+  string(REGEX REPLACE "^!?\\[([^][]*)\\]\\(([^()]*)\\)$" "\\2" target "${link}")
+  string(REGEX REPLACE "#.*" "" file "${target}")
+  if(file STREQUAL "" OR file MATCHES "^[a-z]+:" OR file IN_LIST TORVEX_INSTALLED_DOCS)
+    continue()
+  endif()
+  if(link MATCHES "^!")
+    string(REPLACE "${link}" "" readme "${readme}") # a picture that is not installed goes
+  else()
+    string(REPLACE "${link}" "${label}" readme "${readme}")
+  endif()
+endforeach()
+file(WRITE "${work}/README.md" "${readme}")
+file(INSTALL DESTINATION "${docdir}" TYPE FILE FILES "${work}/README.md")
+
+cmake_policy(POP)

@@ -1,0 +1,31 @@
+// The program's own evaluator of the integer parameter forms of terminal descriptions.
+#include <gtest/gtest.h>
+
+#include "terminal/posix/terminfo_params.h"
+#include "unit/terminfo_forms.h"
+
+namespace torvex::testing {
+namespace {
+
+TEST(TerminfoParams, IntegerForms) {
+    for (const Form& f : kForms) EXPECT_EQ(expand_parameters(f.cap, {f.p1, f.p2}), f.want) << f.cap;
+}
+
+TEST(TerminfoParams, CharacterZeroIsNeverSent) {
+    EXPECT_EQ(expand_parameters("%p1%c", {0}), "\x80");
+}
+
+TEST(TerminfoParams, StringFormsAndUnknownFormsAreAbsent) {
+    for (const char* cap : {"\x1b[%p1%s;%p2%sH", "\x1b[%p1%l%dX", "%p1%:-10s", "%p1%10s", "%p1%.2s", "%z", "%p0%d",
+                            "%pa", "%{12", "%{x}", "%'a", "%P!", "%g1", "%", "%p1%123d", "%p1%5.100d", "%p1%:"})
+        EXPECT_EQ(expand_parameters(cap, {11, 39}), std::nullopt) << cap;
+}
+
+TEST(TerminfoParams, ResultsBeyondTheLimitAreAbsent) {
+    EXPECT_EQ(expand_parameters("abcd", {}, 4), "abcd");
+    EXPECT_EQ(expand_parameters("abcde", {}, 4), std::nullopt);
+    EXPECT_EQ(expand_parameters("%p1%99d", {1}, 50), std::nullopt);
+}
+
+} // namespace
+} // namespace torvex::testing
