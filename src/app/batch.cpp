@@ -16,7 +16,7 @@ namespace {
 
 // ---- the inputs, the results and the commands ----
 
-enum Input : std::uint8_t { FR, C, L, D, LEN, N, WIRE, kInputs };
+enum Input : std::uint8_t { Fr, C, L, D, Len, N, Wire, kInputs };
 
 struct InputSpec {
     std::string_view option, long_option; // "--fr", "--frequency"
@@ -61,20 +61,45 @@ struct Command {
 };
 
 const std::array<Command, 5> kCommands = {{
-    {"l", "inductance", {FR, C}, 2, {&kInductance}, 1,
-     [](const Inputs& in) { return Results{{inductance_for(in[FR], in[C])}}; }},
-    {"c", "capacitance", {FR, L}, 2, {&kCapacitance}, 1,
-     [](const Inputs& in) { return Results{{capacitance_for(in[FR], in[L])}}; }},
-    {"fr", "frequency", {C, L}, 2, {&kFrequency, &kWavelength}, 2,
+    {"l",
+     "inductance",
+     {Fr, C},
+     2,
+     {&kInductance},
+     1,
+     [](const Inputs& in) { return Results{{inductance_for(in[Fr], in[C])}}; }},
+    {"c",
+     "capacitance",
+     {Fr, L},
+     2,
+     {&kCapacitance},
+     1,
+     [](const Inputs& in) { return Results{{capacitance_for(in[Fr], in[L])}}; }},
+    {"fr",
+     "frequency",
+     {C, L},
+     2,
+     {&kFrequency, &kWavelength},
+     2,
      [](const Inputs& in) {
          const ResonantFrequency r = resonant_frequency(in[C], in[L]);
          return Results{{r.fr_khz, r.wavelength_m}};
      }},
-    {"coil", "coil", {D, LEN, N}, 3, {&kInductance}, 1,
-     [](const Inputs& in) { return Results{{coil_inductance(in[D], in[LEN], in[N])}}; }},
-    {"turns", "turns", {L, D, LEN, WIRE}, 4, {&kTurns, &kGap}, 2,
+    {"coil",
+     "coil",
+     {D, Len, N},
+     3,
+     {&kInductance},
+     1,
+     [](const Inputs& in) { return Results{{coil_inductance(in[D], in[Len], in[N])}}; }},
+    {"turns",
+     "turns",
+     {L, D, Len, Wire},
+     4,
+     {&kTurns, &kGap},
+     2,
      [](const Inputs& in) {
-         const Winding w = winding(in[L], in[D], in[LEN], in[WIRE], kTurnsSegment);
+         const Winding w = winding(in[L], in[D], in[Len], in[Wire], kTurnsSegment);
          return Results{{w.turns, w.gap_mm}};
      }},
 }};
@@ -99,32 +124,50 @@ struct Texts {
 };
 
 constexpr Texts kEnglish = {
-    "torvex --help lists the options", "unknown option", "unexpected argument", "needs a value",
-    "is given twice", "missing option", "unreadable value for", "value too large for",
-    "empty range for", "zero step in the range for",
-    "too many values (more than 1000000) in the range for", "too many rows (more than 1000000)",
-    "must be at least 1", "--json and --csv exclude each other",
+    "torvex --help lists the options",
+    "unknown option",
+    "unexpected argument",
+    "needs a value",
+    "is given twice",
+    "missing option",
+    "unreadable value for",
+    "value too large for",
+    "empty range for",
+    "zero step in the range for",
+    "too many values (more than 1000000) in the range for",
+    "too many rows (more than 1000000)",
+    "must be at least 1",
+    "--json and --csv exclude each other",
 };
 
 constexpr Texts kItalian = {
-    "torvex --help elenca le opzioni", "opzione sconosciuta", "argomento inatteso", "richiede un valore",
-    "compare due volte", "manca l'opzione", "valore illeggibile per", "valore troppo grande per",
-    "intervallo vuoto per", "passo nullo nell'intervallo per",
-    "troppi valori (oltre 1000000) nell'intervallo per", "troppe righe (oltre 1000000)",
-    "deve essere almeno 1", "--json e --csv si escludono a vicenda",
+    "torvex --help elenca le opzioni",
+    "opzione sconosciuta",
+    "argomento inatteso",
+    "richiede un valore",
+    "compare due volte",
+    "manca l'opzione",
+    "valore illeggibile per",
+    "valore troppo grande per",
+    "intervallo vuoto per",
+    "passo nullo nell'intervallo per",
+    "troppi valori (oltre 1000000) nell'intervallo per",
+    "troppe righe (oltre 1000000)",
+    "deve essere almeno 1",
+    "--json e --csv si escludono a vicenda",
 };
 
 std::string quoted(std::string_view arg) { return "'" + as_glyphs(arg) + "'"; }
 
 // ---- reading the options ----
 
-enum class Form : std::uint8_t { TEXT, JSON, CSV };
+enum class Form : std::uint8_t { Text, Json, Csv };
 
 struct Request {
     const Command* command = nullptr;
     std::array<Values, kInputs> values;
     std::array<bool, kInputs> given{};
-    Form form = Form::TEXT;
+    Form form = Form::Text;
 };
 
 struct Reader {
@@ -168,7 +211,8 @@ struct Reader {
         // The coil's screen asks again for fewer than one turn; here that is a value refused.
         if (which == N) {
             for (float n : v.values) {
-                if (!turns_accepted(n)) return fail(std::string(option) + " " + t.fewer_than_one_turn + ": " + quoted(value));
+                if (!turns_accepted(n))
+                    return fail(std::string(option) + " " + t.fewer_than_one_turn + ": " + quoted(value));
             }
         }
         r.values[which] = std::move(v);
@@ -187,12 +231,14 @@ struct Reader {
                 csv = true;
                 continue;
             }
-            if (a.size() < 2 || a[0] != '-') return fail(std::string(t.unexpected_argument) + " " + quoted(a));
+            if (a.size() < 2 || a[0] != '-')
+                return fail(std::string(t.unexpected_argument) + " " + quoted(a));
             // --fr=7000 or --fr 7000; the value may begin with "-".
             const std::size_t equals = a.find('=');
             const std::string_view option = std::string_view(a).substr(0, equals);
             Input which{};
-            if (input_named(option, which) == nullptr) return fail(std::string(t.unknown_option) + " " + quoted(a));
+            if (input_named(option, which) == nullptr)
+                return fail(std::string(t.unknown_option) + " " + quoted(a));
             std::string_view value;
             if (equals != std::string::npos) {
                 value = std::string_view(a).substr(equals + 1);
@@ -206,9 +252,10 @@ struct Reader {
         if (json && csv) return fail(t.json_or_csv);
         for (std::size_t k = 0; k < command.input_count; ++k) {
             const Input which = command.inputs[k];
-            if (!r.given[which]) return fail(std::string(t.missing_option) + " " + std::string(kInputSpecs[which].option));
+            if (!r.given[which])
+                return fail(std::string(t.missing_option) + " " + std::string(kInputSpecs[which].option));
         }
-        r.form = json ? Form::JSON : csv ? Form::CSV : Form::TEXT;
+        r.form = json ? Form::Json : csv ? Form::Csv : Form::Text;
         return true;
     }
 };
@@ -227,7 +274,8 @@ std::vector<Row> rows_of(const Request& r) {
     std::array<std::size_t, 4> at{};
     for (;;) {
         Row row;
-        for (std::size_t k = 0; k < cmd.input_count; ++k) row.in[cmd.inputs[k]] = r.values[cmd.inputs[k]].values[at[k]];
+        for (std::size_t k = 0; k < cmd.input_count; ++k)
+            row.in[cmd.inputs[k]] = r.values[cmd.inputs[k]].values[at[k]];
         row.out = cmd.compute(row.in); // a fault throws ArithmeticFault
         rows.push_back(row);
         std::size_t k = cmd.input_count;
@@ -292,7 +340,8 @@ std::string text_row(const Request& r, const Row& row, bool italian) {
 template <typename Each>
 void for_each_field(const Request& r, const Row& row, Each each) {
     const Command& cmd = *r.command;
-    for (std::size_t k = 0; k < cmd.input_count; ++k) each(kInputSpecs[cmd.inputs[k]].key, row.in[cmd.inputs[k]]);
+    for (std::size_t k = 0; k < cmd.input_count; ++k)
+        each(kInputSpecs[cmd.inputs[k]].key, row.in[cmd.inputs[k]]);
     for (std::size_t k = 0; k < cmd.result_count; ++k) each(cmd.results[k]->key, row.out.value[k]);
 }
 
@@ -325,18 +374,19 @@ bool any_range(const Request& r) {
 std::string written(const Request& r, const std::vector<Row>& rows, bool italian) {
     std::string out;
     switch (r.form) {
-    case Form::TEXT:
+    case Form::Text:
         for (const Row& row : rows) out += text_row(r, row, italian);
         break;
-    case Form::CSV:
+    case Form::Csv:
         out = csv_line(r, rows.front(), true);
         for (const Row& row : rows) out += csv_line(r, row, false);
         break;
-    case Form::JSON:
+    case Form::Json:
         // One object; with a range, an array of them, one a line.
         if (!any_range(r)) return json_row(r, rows.front()) + "\n";
         out = "[\n";
-        for (std::size_t i = 0; i < rows.size(); ++i) out += json_row(r, rows[i]) + (i + 1 < rows.size() ? ",\n" : "\n");
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            out += json_row(r, rows[i]) + (i + 1 < rows.size() ? ",\n" : "\n");
         out += "]\n";
         break;
     }
@@ -360,7 +410,7 @@ std::optional<CommandLine> run_batch(std::string_view name, const std::vector<st
         if (name == c.name || name == c.long_name) command = &c;
     }
     if (command == nullptr) return std::nullopt;
-    const bool italian = language == Language::ITALIAN;
+    const bool italian = language == Language::Italian;
     const Texts& t = italian ? kItalian : kEnglish;
     Request request;
     request.command = command;

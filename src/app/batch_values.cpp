@@ -17,9 +17,17 @@ struct Prefix {
 };
 
 // Micro in three spellings: "u", the micro sign and the Greek letter mu (UTF-8).
-constexpr std::array<Prefix, 11> kPrefixes = {{{"p", -12}, {"n", -9}, {"u", -6}, {"\xC2\xB5", -6},
-                                               {"\xCE\xBC", -6}, {"m", -3}, {"c", -2}, {"k", 3},
-                                               {"K", 3}, {"M", 6}, {"G", 9}}};
+constexpr std::array<Prefix, 11> kPrefixes = {{{"p", -12},
+                                               {"n", -9},
+                                               {"u", -6},
+                                               {"\xC2\xB5", -6},
+                                               {"\xCE\xBC", -6},
+                                               {"m", -3},
+                                               {"c", -2},
+                                               {"k", 3},
+                                               {"K", 3},
+                                               {"M", 6},
+                                               {"G", 9}}};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -94,7 +102,8 @@ std::string move_point(const Written& w, int shift) {
         digits.insert(0, static_cast<std::size_t>(-point), '0');
         point = 0;
     }
-    if (static_cast<std::size_t>(point) > digits.size()) digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+    if (static_cast<std::size_t>(point) > digits.size())
+        digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
     const auto p = static_cast<std::size_t>(point);
     return std::string(w.sign) + digits.substr(0, p) + "." + digits.substr(p) + std::string(w.exponent);
 }

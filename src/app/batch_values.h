@@ -20,9 +20,9 @@ struct Quantity {
 
 enum class ValueError : std::uint8_t {
     None,
-    Unreadable,  // not a number of any accepted form
-    TooLarge,    // the entry line's "Overflow"
-    EmptyRange,  // the step leads away from the end
+    Unreadable, // not a number of any accepted form
+    TooLarge,   // the entry line's "Overflow"
+    EmptyRange, // the step leads away from the end
     ZeroStep,
     TooManyRows, // more than kMaxRows values
 };

@@ -55,8 +55,8 @@ float turns_for(float l_uh, float diameter_cm, float length_cm, std::uint16_t se
 
 TurnGap turn_gap(float length_cm, float turns, float wire_mm, std::uint16_t segment) {
     TurnGap g{};
-    g.wire_cm = checked_store(checked_div(widen(wire_mm), widen(10.0f), {segment, 0x0050}),
-                              {segment, 0x0058});
+    g.wire_cm =
+        checked_store(checked_div(widen(wire_mm), widen(10.0f), {segment, 0x0050}), {segment, 0x0058});
     const X covered = checked_mul(widen(turns), widen(g.wire_cm), {segment, 0x0060});
     const X room = checked_sub(widen(length_cm), covered, {segment, 0x0068});
     const X spaces = checked_add(widen(turns), widen(-1.0f), {segment, 0x0070});

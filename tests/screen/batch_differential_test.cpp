@@ -39,9 +39,9 @@ std::string value_near(Sequence& r, int usual_power) {
     switch (kind) {
     case 0: return "0";
     case 1: return "-" + whole + "." + fraction;
-    case 2: return std::to_string(a % 9 + 1) + "." + fraction + "E-" + std::to_string(30 + b % 16);  // tiny
-    case 3: return std::to_string(a % 9 + 1) + "." + fraction + "E" + std::to_string(30 + b % 9);    // huge
-    case 4: return std::to_string(a % 9 + 1) + "E" + std::to_string(39 + b % 5);                     // beyond
+    case 2: return std::to_string(a % 9 + 1) + "." + fraction + "E-" + std::to_string(30 + b % 16); // tiny
+    case 3: return std::to_string(a % 9 + 1) + "." + fraction + "E" + std::to_string(30 + b % 9);   // huge
+    case 4: return std::to_string(a % 9 + 1) + "E" + std::to_string(39 + b % 5);                    // beyond
     case 5: return "&H" + std::to_string(a % 0xFFFF);
     case 6: return "." + fraction;
     case 7: return whole + "D" + std::to_string(static_cast<int>(b % 9) - 4);
@@ -56,10 +56,10 @@ std::string value_near(Sequence& r, int usual_power) {
 
 struct Calculation {
     const char* name;
-    const char* menu_keys;          // from the main menu to the first prompt
+    const char* menu_keys;            // from the main menu to the first prompt
     std::vector<const char*> options; // in the screen's order of prompts
     std::vector<int> usual_powers;
-    const char* leave_keys;         // after the result
+    const char* leave_keys; // after the result
     // The anchors after which the screen shows each result, in the order of the batch's CSV columns.
     std::vector<const char*> anchors;
     friend void PrintTo(const Calculation& c, std::ostream* os) { *os << c.name; }
@@ -70,7 +70,11 @@ const Calculation kCalculations[] = {
     {"c", "ab", {"--fr", "--l"}, {4, 1}, "x", {"necessita un C di"}},
     {"fr", "b", {"--c", "--l"}, {2, 1}, "x", {"risuona su una freq.\r\ndi", "lunghezza d'onda di"}},
     {"coil", "ca", {"--d", "--len", "--n"}, {1, 1, 2}, "x", {"questa bobina e' di"}},
-    {"turns", "cb", {"--l", "--d", "--len", "--wire"}, {1, 1, 1, 0}, "x",
+    {"turns",
+     "cb",
+     {"--l", "--d", "--len", "--wire"},
+     {1, 1, 1, 0},
+     "x",
      {"induttanza voluta \xC3\xA8", "spazio tra le spire e' di"}},
 };
 
@@ -80,7 +84,9 @@ std::string shown_after(const std::string& transcript, const char* anchor) {
     std::size_t at = transcript.find(anchor);
     if (at == std::string::npos) return "(no " + std::string(anchor) + ")";
     at += std::string_view(anchor).size();
-    while (at < transcript.size() && (transcript[at] == ' ' || transcript[at] == '\r' || transcript[at] == '\n')) ++at;
+    while (at < transcript.size() &&
+           (transcript[at] == ' ' || transcript[at] == '\r' || transcript[at] == '\n'))
+        ++at;
     const std::size_t end = transcript.find_first_of(" \r", at);
     return transcript.substr(at, end - at);
 }
@@ -123,7 +129,7 @@ TEST_P(BatchAgainstScreen, BatchDigitsAreTheScreensDigits) {
         h.type(keys);
         h.run_app();
         const std::string& screen = h.display.text();
-        const CommandLine batch = read_command_line(args, Language::ENGLISH);
+        const CommandLine batch = read_command_line(args, Language::English);
 
         std::string trace = std::string(calc.name);
         for (const auto& v : values) trace += " [" + v + "]";
@@ -152,12 +158,14 @@ TEST_P(BatchAgainstScreen, BatchDigitsAreTheScreensDigits) {
                 ASSERT_EQ(occurrences(screen, " Numero delle spire?"), 2u) << screen;
             } else {
                 ASSERT_NE(screen.find("Ricominciare da capo"), std::string::npos) << batch.err << screen;
-                ASSERT_EQ(screen.find("\r\nOverflow\r\nRicominciare") != std::string::npos, too_large) << screen;
+                ASSERT_EQ(screen.find("\r\nOverflow\r\nRicominciare") != std::string::npos, too_large)
+                    << screen;
             }
             ASSERT_EQ(screen.find(calc.anchors[0]), std::string::npos);
         }
     }
-    std::printf("[ figures  ] %s: %d results, %d faults, %d refused values\n", calc.name, results, faults, refusals);
+    std::printf("[ figures  ] %s: %d results, %d faults, %d refused values\n", calc.name, results, faults,
+                refusals);
     // Each outcome is met often enough to mean something.
     EXPECT_GT(results, kCasesPerCalculation / 10);
     EXPECT_GT(faults + refusals, kCasesPerCalculation / 10);

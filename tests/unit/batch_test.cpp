@@ -20,7 +20,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-CommandLine run(const Args& args, Language language = Language::ENGLISH) {
+CommandLine run(const Args& args, Language language = Language::English) {
     return read_command_line(args, language);
 }
 
@@ -41,7 +41,8 @@ TEST(Batch, Examples) {
         {{"c", "--fr", "7000", "--l", "5.169388"}, "C = 100 pF\n"},
         {{"fr", "--l", "5.169388", "--c", "100"}, "FR = 7000.062 kHz   lambda = 42.85677 m\n"},
         {{"coil", "--d", "3", "--len", "4", "--n", "20"}, "L = 6.728972 \xC2\xB5H\n"},
-        {{"turns", "--l", "5.169388", "--d", "3", "--len", "4", "--wire", "1"}, "N = 17.52973   gap = 1.359385 mm\n"},
+        {{"turns", "--l", "5.169388", "--d", "3", "--len", "4", "--wire", "1"},
+         "N = 17.52973   gap = 1.359385 mm\n"},
         // Longer names, "=" forms, any order; a negative value after its option; the screen's digits.
         {{"inductance", "--capacitance=100", "--frequency", "7000"}, "L = 5.169388 \xC2\xB5H\n"},
         {{"turns", "--wire-diameter=1", "--length", "3", "--diameter", "2", "--inductance", "4.102564"},
@@ -55,7 +56,7 @@ TEST(Batch, Examples) {
         EXPECT_EQ(r.out, c.out) << label(c.args);
         EXPECT_EQ(r.err, "") << label(c.args);
     }
-    EXPECT_EQ(run({"turns", "--l", "10", "--d", "3", "--len", "5", "--wire", ".8"}, Language::ITALIAN).out,
+    EXPECT_EQ(run({"turns", "--l", "10", "--d", "3", "--len", "5", "--wire", ".8"}, Language::Italian).out,
               "N = 26.5623   spazio = 1.12471 mm\n");
 }
 
@@ -68,19 +69,42 @@ TEST(Batch, UnitsPrefixesAndDecimalComma) {
         const char* written;
         const char* typed; // in the screen's unit
     } cases[] = {
-        {kFr, "7MHz", "7000"},      {kFr, "7.05 MHz", "7050"},  {kFr, "7000kHz", "7000"},
-        {kFr, "7000000Hz", "7000"}, {kFr, "7k", "7"},           {kFr, "14.2M", "14200"},
-        {kFr, "7000 kHZ", "7000"},  {kFr, "7,5", "7.5"},        {kFr, "-7,1MHz", "-7100"},
-        {kFr, ".5G", "500000"},     {kC, "100p", "100"},        {kC, "100pF", "100"},
-        {kC, "0.1nF", "100"},       {kC, "1e-10F", "100"},      {kC, "47 pf", "47"},
-        {kL, "5.2uH", "5.2"},       {kL, "5,2\xC2\xB5H", "5.2"}, {kL, "5.2\xCE\xBCH", "5.2"},
-        {kL, "5200nH", "5.2"},      {kL, "0.0052mH", "5.2"},    {kL, "1H", "1000000"},
-        {kCm, "30mm", "3"},         {kCm, "0.03m", "3"},        {kCm, "3cm", "3"},
-        {kCm, "2,54", "2.54"},      {kMm, "1mm", "1"},          {kMm, "0.1cm", "1"},
-        {kMm, "800um", ".8"},       {kMm, "0,8", "0.8"},        {kCount, "20,5", "20.5"},
+        {kFr, "7MHz", "7000"},
+        {kFr, "7.05 MHz", "7050"},
+        {kFr, "7000kHz", "7000"},
+        {kFr, "7000000Hz", "7000"},
+        {kFr, "7k", "7"},
+        {kFr, "14.2M", "14200"},
+        {kFr, "7000 kHZ", "7000"},
+        {kFr, "7,5", "7.5"},
+        {kFr, "-7,1MHz", "-7100"},
+        {kFr, ".5G", "500000"},
+        {kC, "100p", "100"},
+        {kC, "100pF", "100"},
+        {kC, "0.1nF", "100"},
+        {kC, "1e-10F", "100"},
+        {kC, "47 pf", "47"},
+        {kL, "5.2uH", "5.2"},
+        {kL, "5,2\xC2\xB5H", "5.2"},
+        {kL, "5.2\xCE\xBCH", "5.2"},
+        {kL, "5200nH", "5.2"},
+        {kL, "0.0052mH", "5.2"},
+        {kL, "1H", "1000000"},
+        {kCm, "30mm", "3"},
+        {kCm, "0.03m", "3"},
+        {kCm, "3cm", "3"},
+        {kCm, "2,54", "2.54"},
+        {kMm, "1mm", "1"},
+        {kMm, "0.1cm", "1"},
+        {kMm, "800um", ".8"},
+        {kMm, "0,8", "0.8"},
+        {kCount, "20,5", "20.5"},
         // What the entry line reads stays as it is.
-        {kFr, "&H1B58", "7000"},    {kFr, "7D3", "7000"},       {kFr, " 7 000 ", "7000"},
-        {kFr, "7e3", "7000"},       {kFr, "7mHz", ".000007"},
+        {kFr, "&H1B58", "7000"},
+        {kFr, "7D3", "7000"},
+        {kFr, " 7 000 ", "7000"},
+        {kFr, "7e3", "7000"},
+        {kFr, "7mHz", ".000007"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
@@ -120,7 +144,8 @@ TEST(Batch, RangeRowsAreTheSingleValuesRows) {
     // Units in a range; a falling range; the last value reached only when the step lands on it.
     EXPECT_EQ(run({"l", "--fr", "7MHz:7.3MHz:50kHz", "--c", "100"}).out, r.out);
     EXPECT_EQ(run({"c", "--fr", "7300:7000:-150", "--l", "1"}).out,
-              "FR = 7300 kHz   C = 475.3237 pF\nFR = 7150 kHz   C = 495.4766 pF\nFR = 7000 kHz   C = 516.9388 pF\n");
+              "FR = 7300 kHz   C = 475.3237 pF\nFR = 7150 kHz   C = 495.4766 pF\nFR = 7000 kHz   C = "
+              "516.9388 pF\n");
     EXPECT_EQ(run({"l", "--fr", "1:2:0,3", "--c", "1"}).out.find("FR = 2 "), std::string::npos);
 
     // Each value of a range is computed in decimal and read as typed: 0.3 is the typed 0.3, not
@@ -151,7 +176,8 @@ TEST(Batch, JsonReadBackByAJsonReader) {
     EXPECT_EQ(j.at("fr_khz"), "7000.062");
     EXPECT_EQ(j.at("lambda_m"), "42.85677");
 
-    const CommandLine rows = run({"turns", "--l", "1:3:1", "--d", "3", "--len", "4", "--wire", ".5", "--json"});
+    const CommandLine rows =
+        run({"turns", "--l", "1:3:1", "--d", "3", "--len", "4", "--wire", ".5", "--json"});
     ASSERT_EQ(rows.status, 0);
     const nlohmann::json a = nlohmann::json::parse(rows.out);
     ASSERT_TRUE(a.is_array());
@@ -162,7 +188,8 @@ TEST(Batch, JsonReadBackByAJsonReader) {
         EXPECT_EQ(a[i].at("wire_mm"), ".5");
         // The numbers are the same texts as the plain output's.
         const std::string plain = run({"turns", "--l", l, "--d", "3", "--len", "4", "--wire", ".5"}).out;
-        EXPECT_EQ("N = " + a[i].at("n").get<std::string>() + "   gap = " + a[i].at("gap_mm").get<std::string>() + " mm\n",
+        EXPECT_EQ("N = " + a[i].at("n").get<std::string>() +
+                      "   gap = " + a[i].at("gap_mm").get<std::string>() + " mm\n",
                   plain);
     }
 #else
@@ -211,9 +238,9 @@ TEST(Batch, RefusalsAreOneLineWithStatus2) {
         EXPECT_EQ(r.out, "") << label(c.args);
         EXPECT_EQ(r.err, c.err + help) << label(c.args);
     }
-    EXPECT_EQ(run({"l", "--fr", "7000"}, Language::ITALIAN).err,
+    EXPECT_EQ(run({"l", "--fr", "7000"}, Language::Italian).err,
               "torvex l: manca l'opzione --c (torvex --help elenca le opzioni)\n");
-    EXPECT_EQ(run({"fr", "--c", "x", "--l", "1"}, Language::ITALIAN).err,
+    EXPECT_EQ(run({"fr", "--c", "x", "--l", "1"}, Language::Italian).err,
               "torvex fr: valore illeggibile per --c: 'x' (torvex --help elenca le opzioni)\n");
     // --help among a command's options answers as --help does.
     EXPECT_EQ(run({"l", "--fr", "7000", "--help"}).out, run({"--help"}).out);
@@ -226,15 +253,18 @@ TEST(Batch, ArithmeticFaultIsTheReportWithStatus1) {
     } cases[] = {
         {{"l", "--fr", "0", "--c", "100"}, "Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028"},
         {{"l", "--fr", "1", "--c", "1E-30"}, "Overflow nel modulo VARPEN6  all'indirizzo 1A20:0030"},
-        {{"fr", "--c", "-100", "--l", "5"}, "Chiamata di funzione non lecita nel modulo VARPEN6  all'indirizzo 1B40:0018"},
-        {{"coil", "--d", "0", "--len", "0", "--n", "20"}, "Overflow nel modulo VARPEN6  all'indirizzo 1C80:0040"},
+        {{"fr", "--c", "-100", "--l", "5"},
+         "Chiamata di funzione non lecita nel modulo VARPEN6  all'indirizzo 1B40:0018"},
+        {{"coil", "--d", "0", "--len", "0", "--n", "20"},
+         "Overflow nel modulo VARPEN6  all'indirizzo 1C80:0040"},
         {{"turns", "--l", ".25", "--d", "25", "--len", "13.75", "--wire", "1"},
          "Divisione per zero nel modulo VARPEN6  all'indirizzo 1D20:0078"},
         // A fault in any row of a range: nothing of the others is printed.
-        {{"c", "--fr", "-1:1:1", "--l", "5", "--csv"}, "Divisione per zero nel modulo VARPEN6  all'indirizzo 1A60:0028"},
+        {{"c", "--fr", "-1:1:1", "--l", "5", "--csv"},
+         "Divisione per zero nel modulo VARPEN6  all'indirizzo 1A60:0028"},
     };
     for (const auto& c : cases) {
-        const CommandLine r = run(c.args, Language::ENGLISH);
+        const CommandLine r = run(c.args, Language::English);
         EXPECT_EQ(r.status, 1) << label(c.args);
         EXPECT_EQ(r.out, "") << label(c.args);
         EXPECT_EQ(r.err, std::string("torvex: ") + c.report + "\n") << label(c.args);
