@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -13,7 +12,9 @@ namespace torvex {
 namespace {
 
 struct Texts {
-    const char* help;
+    // The help is these two with the system's own pieces (HelpOfSystem) after each.
+    const char* help_keys;
+    const char* help_statuses;
     const char* version;
     const char* unknown_option;      // then the option, quoted
     const char* unknown_command;     // then the command, quoted
@@ -46,7 +47,8 @@ constexpr Texts kEnglish = {
     "  menus          the letter beside a choice; X goes back, and on the main menu\n"
     "                 leaves the program\n"
     "  numbers        type the number and press Enter; Esc erases the line\n"
-    "  Ctrl+C         interrupts a numeric entry and ends the program\n"
+    "  Ctrl+C         interrupts a numeric entry and ends the program\n",
+
     "\n"
     "When standard input is not a terminal, its bytes are the keys; when standard\n"
     "output is not a terminal, the screens are written as plain text.\n"
@@ -55,12 +57,7 @@ constexpr Texts kEnglish = {
     "  0              normal end\n"
     "  1              an arithmetic fault ended a calculation\n"
     "  2              a wrong option or argument\n"
-    "  74             a read or write of the standard streams failed\n"
-    "  130            interrupted (Ctrl+C) during a numeric entry\n"
-    "  141            standard output is a pipe whose reader has gone\n"
-    "  129, 131, 143  the terminal hung up, or SIGQUIT, or SIGTERM\n"
-    "\n"
-    "The full manual: man torvex (in Italian: man -L it torvex)\n",
+    "  74             a read or write of the standard streams failed\n",
 
     "torvex " TORVEX_VERSION "\n"
     "Copyright (c) 2026 the TORVEX developers\n"
@@ -96,7 +93,8 @@ constexpr Texts kItalian = {
     "  menu           la lettera accanto alla scelta; X torna al menu precedente,\n"
     "                 e dal menu principale esce dal programma\n"
     "  numeri         si scrive il numero e si preme Invio; Esc cancella la riga\n"
-    "  Ctrl+C         interrompe l'inserimento di un numero e chiude il programma\n"
+    "  Ctrl+C         interrompe l'inserimento di un numero e chiude il programma\n",
+
     "\n"
     "Se lo standard input non è un terminale, i suoi byte sono i tasti; se lo\n"
     "standard output non è un terminale, le schermate sono scritte come testo\n"
@@ -106,12 +104,7 @@ constexpr Texts kItalian = {
     "  0              fine normale\n"
     "  1              un calcolo si è chiuso con il rapporto di un errore aritmetico\n"
     "  2              opzione o argomento non validi\n"
-    "  74             errore di lettura o di scrittura sui flussi standard\n"
-    "  130            interruzione (Ctrl+C) durante l'inserimento di un numero\n"
-    "  141            lo standard output è una pipe che nessuno legge più\n"
-    "  129, 131, 143  terminale chiuso (SIGHUP), SIGQUIT o SIGTERM\n"
-    "\n"
-    "Il manuale completo: man -L it torvex (in inglese: man torvex)\n",
+    "  74             errore di lettura o di scrittura sui flussi standard\n",
 
     "torvex " TORVEX_VERSION "\n"
     "Copyright (c) 2026 gli sviluppatori di TORVEX\n"
@@ -121,6 +114,63 @@ constexpr Texts kItalian = {
     "opzione sconosciuta", "comando sconosciuto", "torvex --help elenca le opzioni",
     "errore di scrittura",
 };
+
+// What the help says that differs from one system to the other: the keys the system adds, the
+// statuses of its ways to end a program, and where the manual is.
+struct HelpOfSystem {
+    const char* keys;
+    const char* statuses;
+};
+
+#ifdef _WIN32
+// The ZIP holds the manual pages as HTML beside the program.
+constexpr HelpOfSystem kEnglishSystem = {
+    "  Ctrl+Break     the same as Ctrl+C\n",
+
+    "  130            interrupted (Ctrl+C or Ctrl+Break) during a numeric entry\n"
+    "  141            standard output is a pipe whose reader has gone\n"
+    "  129            the console window was closed, or the session ended\n"
+    "\n"
+    "The full manual: manual.html beside torvex.exe (in Italian: manuale.html)\n",
+};
+
+constexpr HelpOfSystem kItalianSystem = {
+    "  Ctrl+Interr    (Ctrl+Break) come Ctrl+C\n",
+
+    "  130            interruzione (Ctrl+C o Ctrl+Interr) durante l'inserimento\n"
+    "  141            lo standard output è una pipe che nessuno legge più\n"
+    "  129            finestra della console chiusa, o sessione di Windows finita\n"
+    "\n"
+    "Il manuale completo: manuale.html accanto a torvex.exe (in inglese: manual.html)\n",
+};
+#else
+constexpr HelpOfSystem kEnglishSystem = {
+    "",
+
+    "  130            interrupted (Ctrl+C) during a numeric entry\n"
+    "  141            standard output is a pipe whose reader has gone\n"
+    "  129, 131, 143  the terminal hung up, or SIGQUIT, or SIGTERM\n"
+    "\n"
+    "The full manual: man torvex (in Italian: man -L it torvex)\n",
+};
+
+constexpr HelpOfSystem kItalianSystem = {
+    "",
+
+    "  130            interruzione (Ctrl+C) durante l'inserimento di un numero\n"
+    "  141            lo standard output è una pipe che nessuno legge più\n"
+    "  129, 131, 143  terminale chiuso (SIGHUP), SIGQUIT o SIGTERM\n"
+    "\n"
+    "Il manuale completo: man -L it torvex (in inglese: man torvex)\n",
+};
+#endif
+
+std::string help_text(Language language) {
+    const bool it = language == Language::Italian;
+    const Texts& t = it ? kItalian : kEnglish;
+    const HelpOfSystem& system = it ? kItalianSystem : kEnglishSystem;
+    return std::string(t.help_keys) + system.keys + t.help_statuses + system.statuses;
+}
 
 // The UTF-8 character at the start of s: its length, and whether it shows as a glyph (no C0 or C1
 // control, no DEL). A broken sequence is one byte long and does not show.
@@ -158,10 +208,10 @@ CommandLine refusal(const Texts& t, const char* what, const std::string& arg) {
     return c;
 }
 
-CommandLine answer(const char* text) {
+CommandLine answer(std::string text) {
     CommandLine c;
     c.start = false;
-    c.out = text;
+    c.out = std::move(text);
     return c;
 }
 
@@ -178,8 +228,8 @@ std::string as_glyphs(std::string_view arg) {
     return shown;
 }
 
-Language messages_language(const char* lc_all, const char* lc_messages, const char* lang) {
-    for (const char* v : {lc_all, lc_messages, lang}) {
+Language messages_language(const char* lc_all, const char* lc_messages, const char* lang, const char* system) {
+    for (const char* v : {lc_all, lc_messages, lang, system}) {
         if (v == nullptr || *v == '\0') continue;
         return std::string_view(v).substr(0, 2) == "it" ? Language::Italian : Language::English;
     }
@@ -202,36 +252,34 @@ CommandLine read_command_line(const std::vector<std::string>& args, Language lan
             // The first operand names a batch command; its options follow it.
             const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
             for (const std::string& r : rest) {
-                if (r == "-h" || r == "--help") return answer(t.help);
+                if (r == "-h" || r == "--help") return answer(help_text(language));
             }
             if (auto batch = run_batch(a, rest, language)) return *std::move(batch);
             return refusal(t, t.unknown_command, a);
         }
-        if (a == "-h" || a == "--help") return answer(t.help);
+        if (a == "-h" || a == "--help") return answer(help_text(language));
         if (a == "-V" || a == "--version") return answer(t.version);
         return refusal(t, t.unknown_option, a);
     }
     return {};
 }
 
-std::optional<int> answer_command_line(int argc, const char* const* argv) {
+std::optional<int> answer_command_line(int argc, const char* const* argv, const AnswerWay& way) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const Language language =
-        messages_language(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    const Language language = messages_language(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                                std::getenv("LANG"), way.system_language.c_str());
     const CommandLine c = read_command_line(args, language);
     if (c.start) return std::nullopt;
-    std::fputs(c.err.c_str(), stderr);
-    // An answer that cannot be written ends as any failed write of the program does (a pipe whose
-    // reader has gone ends it by SIGPIPE, as before any device SIGPIPE is left as it was).
-    if (std::fputs(c.out.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
-        // Where no signal stops the program (Windows), a reader gone ends it as the signal would.
-        if (errno == EPIPE) return kStatusBrokenPipe;
-        const char* why = std::strerror(errno);
-        const Texts& t = language == Language::Italian ? kItalian : kEnglish;
-        std::fprintf(stderr, "torvex: %s: %s\n", t.write_error, why);
-        return kStatusIoError;
-    }
-    return c.status;
+    if (!c.err.empty()) (void)way.write(true, c.err);
+    if (c.out.empty()) return c.status;
+    // An answer that cannot be written ends as any failed write of the program does: quietly for a
+    // reader gone, with the error named otherwise.
+    const int error = way.write(false, c.out);
+    if (error == 0) return c.status;
+    if (error == EPIPE) return kStatusBrokenPipe;
+    const Texts& t = language == Language::Italian ? kItalian : kEnglish;
+    (void)way.write(true, std::string("torvex: ") + t.write_error + ": " + std::strerror(error) + "\n");
+    return kStatusIoError;
 }
 
 } // namespace torvex

@@ -101,6 +101,7 @@ TEST(CommandLine, LanguageOfTheLocale) {
         const char* lc_messages;
         const char* lang;
         Language expected;
+        const char* system = nullptr; // the system's own language (Windows)
     };
     const Case cases[] = {
         {nullptr, nullptr, nullptr, EN},
@@ -115,11 +116,34 @@ TEST(CommandLine, LanguageOfTheLocale) {
         {nullptr, nullptr, "C.UTF-8", EN},
         {nullptr, nullptr, "italian", IT},           // the C library's alias
         {nullptr, nullptr, "ti_ER", EN},
+        {nullptr, nullptr, nullptr, IT, "it-IT"},    // nothing set: the system's language
+        {"", nullptr, "", IT, "it-CH"},
+        {nullptr, nullptr, nullptr, EN, "de-DE"},
+        {nullptr, nullptr, "en_US.UTF-8", EN, "it-IT"}, // a variable set decides over the system
+        {nullptr, nullptr, nullptr, EN, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(messages_language(c.lc_all, c.lc_messages, c.lang), c.expected)
+        EXPECT_EQ(messages_language(c.lc_all, c.lc_messages, c.lang, c.system), c.expected)
             << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " "
-            << (c.lang ? c.lang : "-");
+            << (c.lang ? c.lang : "-") << " " << (c.system ? c.system : "-");
+    }
+}
+
+// The help names the ways to end the program and the manual of the system it was built for: on
+// Windows no man page and no signal, but Ctrl+Break, the console window and the manual in the ZIP.
+TEST(CommandLine, HelpSpeaksOfItsSystem) {
+#ifdef _WIN32
+    const char* present[] = {"Ctrl+Break", "129 ", "manual.html"};
+    const char* absent[] = {"man torvex", "SIG", "131"};
+#else
+    const char* present[] = {"man torvex", "SIGTERM", "129, 131, 143"};
+    const char* absent[] = {"Ctrl+Break", ".html"};
+#endif
+    for (Language l : {EN, IT}) {
+        const std::string help = read_command_line({"--help"}, l).out;
+        for (const char* text : present) EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
+        for (const char* text : absent) EXPECT_EQ(help.find(text), std::string::npos) << text << "\n" << help;
+        EXPECT_EQ(help.find("\n\n\n"), std::string::npos) << help; // the pieces join without a gap
     }
 }
 
