@@ -206,7 +206,7 @@ DialogFrame dialog_frame() {
 // ---- rounds --------------------------------------------------------------------------------------
 
 struct StartRound {
-    double torvex_ms, torvex_cpu_ms, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms, dialog_peak_kb;
+    double torvex_ms, torvex_cpu_ms, torvex_peak_kb, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms, dialog_peak_kb;
 };
 
 StartRound start_round(const DialogFrame& dialog) {
@@ -217,6 +217,7 @@ StartRound start_round(const DialogFrame& dialog) {
         r.torvex_ms = ms_since(p.forked_at());
         p.pump(50); // asleep in its key wait, so the processor time read is complete
         r.torvex_cpu_ms = cpu_ms(p.pid());
+        r.torvex_peak_kb = static_cast<double>(process_peak_kb(p.pid()));
         p.signal(SIGTERM);
         p.wait_exit();
     }
@@ -372,8 +373,12 @@ int run() {
     std::printf("  %-26s %10.2f %14.2f\n", "/bin/true (fork to exit)", median(col(&StartRound::true_ms)),
                 median(col(&StartRound::true_cpu_ms)));
     std::printf("  %-26s %10.2f %14.2f\n", "dialog (fork to menu)", median(col(&StartRound::dialog_ms)), dialog_cpu);
-    std::printf("  ratio torvex / dialog:  wall %.2f, processor %.2f;  torvex / true: wall %.2f\n\n",
+    std::printf("  ratio torvex / dialog:  wall %.2f, processor %.2f;  torvex / true: wall %.2f\n",
                 median(vs_dialog), median(cpu_vs_dialog), median(vs_true));
+    const double start_peak = median(col(&StartRound::torvex_peak_kb));
+    const double dialog_peak = median(col(&StartRound::dialog_peak_kb));
+    std::printf("  start-up: first frame %.2f x dialog's, peak memory %.0f kB at it (dialog %.0f kB at its menu)\n\n",
+                median(vs_dialog), start_peak, dialog_peak);
 
     const std::vector<double> echo = echo_times();
     std::printf("Key to echo in a numeric entry (%d digits): median %.3f ms, 90th percentile %.3f ms, "
@@ -404,6 +409,10 @@ int run() {
                     walks[0].screens.size(), verdict(above_ncurses == 0));
     std::printf("  start-up processor time below dialog's:     %.2f ms vs %.2f ms   %s\n", torvex_cpu, dialog_cpu,
                 verdict(torvex_cpu < dialog_cpu));
+    std::printf("  first frame under 0.75 x dialog's menu:     %.2f x   %s\n", median(vs_dialog),
+                verdict(median(vs_dialog) < 0.75));
+    std::printf("  peak memory at start-up below dialog's:     %.0f kB vs %.0f kB   %s\n", start_peak, dialog_peak,
+                verdict(start_peak < dialog_peak));
     std::printf("  no measurable processor time while waiting: %.3f ms in %.2f s   %s\n", median(idle_cpu),
                 idle_window_s, verdict(median(idle_cpu) < 1.0));
     return 0;

@@ -38,8 +38,8 @@ void TerminalDisplay::present(const Frame& frame) {
     if (enter_again_) out_ += enter_;
     enter_again_ = false;
     renderer_.render(frame, size_, out_);
-    if (!out_.empty()) send(out_);
     if (renderer_.caps().leave_screen.empty()) arm_leaving_cursor(leaving_place(frame, size_, renderer_.caps()));
+    if (!out_.empty()) send(out_);
 }
 
 void TerminalDisplay::bell() {
