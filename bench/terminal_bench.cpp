@@ -17,7 +17,7 @@
 
 #include "term/pty_harness.h"
 #include "term/screen_rows.h"
-#include "walk_steps.h"
+#include "term/walk_steps.h"
 
 namespace torvex::testing {
 namespace {
@@ -181,9 +181,11 @@ double seconds_at_9600(double bytes) { return bytes * 10 / 9600; }
 PtyOptions dialog_options() {
     PtyOptions o;
     o.colorterm = nullptr;
+    // clang-format off
     o.command = {kDialog, "--menu", "MENU PRINCIPALE", "12", "57", "4",
                  "A", "Determina L e C per una determinata FR", "B", "Determina FR per determinati valori di L e C",
                  "C", "Calcolo della bobina", "X", "Esci dal programma"};
+    // clang-format on
     return o;
 }
 
@@ -325,12 +327,11 @@ int run() {
     for (int i = 0; i < kWalkRounds; ++i) nc_walks.push_back(ncurses_walk_once());
     const bool with_ncurses = !nc_walks[0].empty();
 
-    std::printf("Bytes sent to draw each screen (median of %d walks; ncurses: the same screens drawn through\n"
-                "ncurses in 256 colours; 9600 baud: seconds at ten bits a byte; text: its 25 rows as UTF-8)\n",
-                kWalkRounds);
-    std::printf("  %-26s %8s %8s %7s %9s %9s %8s %7s\n", "screen", "bytes", "ncurses", "ratio", "9600 s", "ncurses s",
-                "text", "/text");
-    double first_ratio = 0, first_bytes = 0;
+    // The figures are printed as markdown blocks that scripts/refresh-figures copies into the documents.
+    std::printf("<!-- figures terminal-bytes -->\n");
+    std::printf("| screen | bytes | ncurses bytes | ratio | at 9600 baud | ncurses at 9600 baud | own text | bytes / text |\n");
+    std::printf("|---|--:|--:|--:|--:|--:|--:|--:|\n");
+    double first_ratio = 0, first_bytes = 0, first_text = 0;
     int above_ncurses = 0;
     for (std::size_t s = 0; s < walks[0].screens.size(); ++s) {
         std::vector<double> bytes, text, nc;
@@ -338,19 +339,29 @@ int run() {
         if (with_ncurses)
             for (const auto& w : nc_walks) nc.push_back(w[s].bytes);
         const double ratio = median(bytes) / median(text);
-        if (s == 0) first_ratio = ratio, first_bytes = median(bytes);
-        const double ncb = with_ncurses ? median(nc) : 0;
-        above_ncurses += with_ncurses && median(bytes) > ncb;
-        std::printf("  %-26s %8.0f %8.0f %7.2f %9.2f %9.2f %8.0f %7.2f\n", walks[0].screens[s].screen.c_str(),
-                    median(bytes), ncb, with_ncurses ? median(bytes) / ncb : 0.0, seconds_at_9600(median(bytes)),
-                    seconds_at_9600(ncb), median(text), ratio);
+        if (s == 0) first_ratio = ratio, first_bytes = median(bytes), first_text = median(text);
+        std::printf("| %s | %.0f | ", walks[0].screens[s].screen.c_str(), median(bytes));
+        if (with_ncurses) {
+            above_ncurses += median(bytes) > median(nc);
+            std::printf("%.0f | %.2f | %.2f s | %.2f s | ", median(nc), median(bytes) / median(nc),
+                        seconds_at_9600(median(bytes)), seconds_at_9600(median(nc)));
+        } else {
+            std::printf(" |  | %.2f s |  | ", seconds_at_9600(median(bytes)));
+        }
+        std::printf("%.0f | %.2f |\n", median(text), ratio);
     }
     const double no_repeat = first_screen_bytes("rxvt-unicode-256color");
-    std::printf("  %-26s %8.0f %8s %7s %9.2f %9s   (bound without repeats: about 1550)\n",
-                "first, without repeats", no_repeat, "", "", seconds_at_9600(no_repeat), "");
-    std::printf("  %-26s %8zu %8zu %7.2f\n", "dialog menu box (first)", dialog.bytes, dialog.text,
+    std::printf("| first screen without the repeat sequence (rxvt-unicode-256color) | %.0f |  |  | %.2f s |  | "
+                "%.0f | %.2f |\n",
+                no_repeat, seconds_at_9600(no_repeat), first_text, no_repeat / first_text);
+    std::printf("| `dialog` menu box of the same size (first screen) | %zu |  |  | %.2f s |  | %zu | %.2f |\n",
+                dialog.bytes, seconds_at_9600(static_cast<double>(dialog.bytes)), dialog.text,
                 static_cast<double>(dialog.bytes) / static_cast<double>(dialog.text));
-    std::printf("  (the screens after the first include the echo of the values typed on them)\n\n");
+    std::printf("\nMedians of %d walks. ncurses: the same screens drawn through ncurses in 256 colours. At 9600 baud:\n"
+                "seconds at ten bits a byte. Own text: the screen's 25 rows as UTF-8. The screens after the first\n"
+                "include the echo of the values typed on them.\n",
+                kWalkRounds);
+    std::printf("<!-- end figures terminal-bytes -->\n\n");
 
     std::vector<StartRound> rounds;
     for (int i = 0; i < kStartRounds; ++i) rounds.push_back(start_round(dialog));
@@ -367,38 +378,38 @@ int run() {
     }
     const double torvex_cpu = median(col(&StartRound::torvex_cpu_ms));
     const double dialog_cpu = median(col(&StartRound::dialog_cpu_ms));
-    std::printf("Start to first complete frame (median of %d rounds, each round runs all three)\n", kStartRounds);
-    std::printf("  %-26s %10s %14s\n", "", "wall ms", "processor ms");
-    std::printf("  %-26s %10.2f %14.2f\n", "torvex", median(col(&StartRound::torvex_ms)), torvex_cpu);
-    std::printf("  %-26s %10.2f %14.2f\n", "/bin/true (fork to exit)", median(col(&StartRound::true_ms)),
-                median(col(&StartRound::true_cpu_ms)));
-    std::printf("  %-26s %10.2f %14.2f\n", "dialog (fork to menu)", median(col(&StartRound::dialog_ms)), dialog_cpu);
-    std::printf("  ratio torvex / dialog:  wall %.2f, processor %.2f;  torvex / true: wall %.2f\n",
-                median(vs_dialog), median(cpu_vs_dialog), median(vs_true));
-    const double start_peak = median(col(&StartRound::torvex_peak_kb));
-    const double dialog_peak = median(col(&StartRound::dialog_peak_kb));
-    std::printf("  start-up: first frame %.2f x dialog's, peak memory %.0f kB at it (dialog %.0f kB at its menu)\n\n",
-                median(vs_dialog), start_peak, dialog_peak);
-
     const std::vector<double> echo = echo_times();
-    std::printf("Key to echo in a numeric entry (%d digits): median %.3f ms, 90th percentile %.3f ms, "
-                "min %.3f ms\n\n",
-                kEchoKeys, median(echo), percentile(echo, 0.9), percentile(echo, 0.0));
-
     const auto idle = idle_figures();
     std::vector<double> idle_cpu, idle_wakes, idle_wall;
     for (const auto& f : idle) idle_cpu.push_back(f.cpu_ms), idle_wakes.push_back(f.wakeups), idle_wall.push_back(f.wall_ms);
     const double idle_window_s = (kIdleWindowMs - 50.0 * kIdleSessions) / 1000;
-    std::printf("Exit screen waiting (median of %d sessions, over %.2f s of its 10 s wait)\n", kIdleSessions,
-                idle_window_s);
-    std::printf("  processor time %.3f ms, wake-ups %.0f; it ended by itself %.0f ms after it was shown\n\n",
-                median(idle_cpu), median(idle_wakes), median(idle_wall));
-
     std::vector<double> peaks;
     for (const auto& w : walks) peaks.push_back(w.peak_kb);
-    std::printf("Peak memory (VmHWM): torvex %.0f kB at the end of a walk through every screen, "
-                "dialog %.0f kB with its menu shown\n\n",
-                median(peaks), median(col(&StartRound::dialog_peak_kb)));
+
+    std::printf("<!-- figures terminal-times -->\n");
+    std::printf("| figure | TORVEX | beside |\n|---|---|---|\n");
+    std::printf("| start to first complete frame, processor time | %.2f ms | `dialog` %.2f ms (ratio %.2f); "
+                "`/bin/true` %.2f ms |\n",
+                torvex_cpu, dialog_cpu, median(cpu_vs_dialog), median(col(&StartRound::true_cpu_ms)));
+    std::printf("| start to first complete frame, wall time | %.2f ms | `dialog` %.2f ms (ratio %.2f); "
+                "`/bin/true` %.2f ms (ratio %.2f) |\n",
+                median(col(&StartRound::torvex_ms)), median(col(&StartRound::dialog_ms)), median(vs_dialog),
+                median(col(&StartRound::true_ms)), median(vs_true));
+    std::printf("| key to echo in a numeric entry | %.3f ms median, %.3f ms 90th percentile | fastest %.3f ms |\n",
+                median(echo), percentile(echo, 0.9), percentile(echo, 0.0));
+    std::printf("| processor time while the farewell screen waits (%.2f s of its 10 s) | %.3f ms, %.0f wake-ups | "
+                "it ended by itself %.0f ms after it was shown |\n",
+                idle_window_s, median(idle_cpu), median(idle_wakes), median(idle_wall));
+    const double start_peak = median(col(&StartRound::torvex_peak_kb));
+    const double dialog_peak = median(col(&StartRound::dialog_peak_kb));
+    std::printf("| peak memory (VmHWM) at the first complete frame | %.0f kB | `dialog` %.0f kB with its menu shown |\n",
+                start_peak, dialog_peak);
+    std::printf("| peak memory (VmHWM) at the end of a walk through every screen | %.0f kB | `dialog` %.0f kB "
+                "with its menu shown |\n",
+                median(peaks), dialog_peak);
+    std::printf("\nMedians of %d start rounds (each runs all three programs), %d keys, %d waiting sessions, %d walks.\n",
+                kStartRounds, kEchoKeys, kIdleSessions, kWalkRounds);
+    std::printf("<!-- end figures terminal-times -->\n\n");
 
     std::printf("Goals\n");
     std::printf("  first frame within 1.2 x its text:          %.2f x   %s\n", first_ratio, verdict(first_ratio <= 1.2));

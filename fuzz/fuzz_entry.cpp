@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "console/program_end.h"
 #include "console/number_input.h"
 #include "entry_screen.h"

@@ -92,6 +92,7 @@ Key ch(int c) { return Key::ch(static_cast<std::uint8_t>(c)); }
 Key sc(int c) { return Key::scan(static_cast<std::uint8_t>(c)); }
 
 const std::vector<Piece>& pieces() {
+    // clang-format off
     static const std::vector<Piece> all = {
         {"a", {ch('a')}}, {"Z", {ch('Z')}}, {"5", {ch('5')}}, {" ", {ch(' ')}}, {"[", {ch('[')}},
         {"O", {ch('O')}}, {"\r", {ch(13)}}, {"\x7f", {ch(8)}}, {std::string(1, '\0'), {sc(3)}},
@@ -105,6 +106,7 @@ const std::vector<Piece>& pieces() {
         {"\033[<0;3;4M", {Key::ignored()}}, {"\033[M !!", {Key::ignored()}},
         {"\033", {ch(27)}, true}, {"\033\033", {Key::ignored()}, true}, {"\033O", {sc(24)}, true},
     };
+    // clang-format on
     return all;
 }
 

@@ -1,17 +1,24 @@
 // Figures of the web page (scripts/web bench): the site's size, the time from the start of the page's
-// load to its first complete frame, key to echo in a numeric entry, and the processor time of the
-// page while the farewell screen waits. Medians over several runs; nothing here fails on a figure.
-import { readdirSync, readFileSync } from "node:fs";
-import { join } from "node:path";
+// load to its first complete frame with the processor at full speed and slowed four times (as on an
+// ordinary phone), key to painted echo in a numeric entry, and the processor time of the page while
+// the farewell screen waits. Medians over several loads; nothing here fails on a figure.
+//   node web/bench.mjs [NAME=DIR ...]   measures build-web/site and each further site given, side by
+//                                       side (an earlier build of the page kept for comparison); writes
+//                                       the tables to build-web/bench-figures.md as well
+// scripts/refresh-figures build-web/bench-figures.md copies them into the README and HACKING.md.
+import { execSync } from "node:child_process";
+import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
 
 import { SITE } from "./serve.mjs";
-import { openBrowser, stats, waitForRow } from "./tests/browser.mjs";
+import { openBrowser } from "./tests/browser.mjs";
 
-const LOADS = 15;
+const LOADS = Number(process.env.TORVEX_BENCH_LOADS || 11);
 const ECHOES = 40;
 const IDLE_RUNS = 3;
 const IDLE_MS = 3000;
+const SLOWDOWNS = [1, 4];
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -21,55 +28,72 @@ const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length -
 const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
 const ms = (x) => `${x.toFixed(1)} ms`;
 
-function siteSize() {
+// The rows on screen; a site from before the page's own interface is read through its terminal.
+const screenRows = (page) => page.evaluate(() => {
+  if (window.torvex && window.torvex.rows) return window.torvex.rows();
+  const b = window.term.buffer.active;
+  return Array.from({ length: 25 }, (_, y) => b.getLine(y).translateToString(true));
+});
+async function waitForText(page, text) {
+  const deadline = Date.now() + 10000;
+  while (Date.now() < deadline) {
+    if ((await screenRows(page).catch(() => [])).some((r) => r.includes(text))) return;
+    await new Promise((r) => setTimeout(r, 10));
+  }
+  throw new Error(`never shown: ${text}`);
+}
+const stats = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.torvexStats)));
+
+function siteSize(root) {
   let plain = 0;
   let gzip = 0;
-  const rows = [];
-  for (const name of readdirSync(SITE).sort()) {
-    const body = readFileSync(join(SITE, name));
+  const files = [];
+  for (const name of readdirSync(root).sort()) {
+    if (!statSync(join(root, name)).isFile()) continue;
+    const body = readFileSync(join(root, name));
     const packed = gzipSync(body, { level: 9 }).length;
     plain += body.length;
     gzip += packed;
-    rows.push(`| ${name} | ${kib(body.length)} | ${kib(packed)} |`);
+    files.push({ name, plain: body.length, gzip: packed });
   }
-  console.log("| file | plain | gzip -9 |\n|---|---|---|");
-  console.log(rows.join("\n"));
-  console.log(`| **site** | **${kib(plain)}** (${plain} bytes; goal ≤ 1024 KiB) | **${kib(gzip)}** |\n`);
+  return { plain, gzip, files };
 }
 
 // Each load in a fresh browser context, so that nothing comes from the cache of an earlier one.
-async function firstFrames(session) {
+async function firstFrames(session, slowdown) {
   const times = [];
   for (let i = 0; i < LOADS; i++) {
     const context = await session.browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 1024, height: 768 });
+    const cdp = await page.createCDPSession();
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
     await page.goto(session.url);
-    await page.waitForFunction(() => window.torvexStats && window.torvexStats.firstFrameMs !== null);
+    await page.waitForFunction(() => window.torvexStats && window.torvexStats.firstFrameMs !== null, { timeout: 20000 });
     times.push((await stats(page)).firstFrameMs);
     await context.close();
   }
   return times;
 }
 
-// Digits typed one at a time at the FR prompt, each after the last one's echo was on screen.
+// Digits typed one at a time at the FR prompt, each after the last one's echo was on screen: the time
+// from the key to the end of the animation frame that painted it, and how many frames that took.
 async function echoes(session) {
   const page = await session.browser.newPage();
   await page.goto(session.url);
-  await waitForRow(page, 16, (row) => row.includes("MENU PRINCIPALE"));
+  await waitForText(page, "MENU PRINCIPALE");
   await page.keyboard.press("a");
   await page.keyboard.press("a");
-  await waitForRow(page, 6, (row) => row.startsWith(" Frequenza"));
-  // Two animation frames: the menu keys' echoes are all counted before the counts start again.
+  await waitForText(page, " Frequenza");
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-  await page.evaluate(() => { window.torvexStats.echoMs.length = 0; window.torvexStats.echoParsedMs.length = 0; });
+  await page.evaluate(() => { window.torvexStats.echoMs.length = 0; });
   for (let i = 0; i < ECHOES; i++) {
     await page.keyboard.press(String(i % 10));
     await page.waitForFunction((n) => window.torvexStats.echoMs.length > n, {}, i);
   }
-  const { echoMs, echoParsedMs } = await stats(page);
+  const { echoMs, echoFrames } = await stats(page);
   await page.close();
-  return { painted: echoMs, parsed: echoParsedMs };
+  return { painted: echoMs, frames: echoFrames || [] };
 }
 
 // While the farewell screen waits for its ten seconds: the time spent running the page's script and
@@ -80,9 +104,9 @@ async function farewellIdle(session) {
   for (let i = 0; i < IDLE_RUNS; i++) {
     const page = await session.browser.newPage();
     await page.goto(session.url);
-    await waitForRow(page, 16, (row) => row.includes("MENU PRINCIPALE"));
+    await waitForText(page, "MENU PRINCIPALE");
     await page.keyboard.press("x");
-    await waitForRow(page, 4, (row) => row.includes("∙"));
+    await waitForText(page, "∙");
     await new Promise((r) => setTimeout(r, 300)); // the frame and the bell settle
     const before = await page.metrics();
     await new Promise((r) => setTimeout(r, IDLE_MS));
@@ -94,24 +118,64 @@ async function farewellIdle(session) {
   return { script, tasks };
 }
 
-const session = await openBrowser();
-try {
-  siteSize();
-  const frames = await firstFrames(session);
-  const keys = await echoes(session);
-  const idle = await farewellIdle(session);
-  console.log("| figure | median | range |\n|---|---|---|");
-  console.log(`| page load to first complete frame (${LOADS} loads; goal ≤ 300 ms) | ${ms(median(frames))} | ` +
-              `${ms(Math.min(...frames))} – ${ms(Math.max(...frames))} |`);
-  console.log(`| key to echo in the terminal's buffer (${keys.parsed.length} keys) | ${ms(median(keys.parsed))} | ` +
-              `90th percentile ${ms(percentile(keys.parsed, 0.9))} |`);
-  console.log(`| key to echo painted, at the next animation frame | ${ms(median(keys.painted))} | ` +
-              `90th percentile ${ms(percentile(keys.painted, 0.9))} |`);
-  const wait = `${IDLE_MS / 1000} s of the farewell wait (${IDLE_RUNS} runs)`;
-  console.log(`| script and program time in ${wait} | ${ms(median(idle.script))} | ` +
-              `${ms(Math.min(...idle.script))} – ${ms(Math.max(...idle.script))} |`);
-  console.log(`| all main-thread tasks in ${wait}, the browser's own included | ${ms(median(idle.tasks))} | ` +
-              `${ms(Math.min(...idle.tasks))} – ${ms(Math.max(...idle.tasks))} |`);
-} finally {
-  await session.close();
+async function measure(name, root) {
+  const session = await openBrowser({ root });
+  try {
+    const size = siteSize(root);
+    const frames = {};
+    for (const s of SLOWDOWNS) frames[s] = await firstFrames(session, s);
+    const keys = await echoes(session);
+    const idle = await farewellIdle(session);
+    return { name, size, frames, keys, idle };
+  } finally {
+    await session.close();
+  }
 }
+
+const sites = [["page", SITE], ...process.argv.slice(2).map((a) => {
+  const at = a.indexOf("=");
+  return at > 0 ? [a.slice(0, at), resolve(a.slice(at + 1))] : [a, resolve(a)];
+})];
+const results = [];
+for (const [name, root] of sites) results.push(await measure(name, root));
+
+// Printed, and kept in build-web/bench-figures.md as marked blocks that scripts/refresh-figures copies
+// into the documents.
+const out = [];
+const print = (line) => { out.push(line); console.log(line); };
+const sh = (cmd) => { try { return execSync(cmd, { encoding: "utf8" }).trim(); } catch { return "?"; } };
+
+print(`<!-- figures web-site -->`);
+print("| file | plain | gzip -9 |\n|---|--:|--:|");
+const page = results[0].size.files.filter((f) => f.name !== "torvex.html");
+for (const f of page) print(`| ${f.name} | ${kib(f.plain)} | ${kib(f.gzip)} |`);
+const sum = (key) => page.reduce((n, f) => n + f[key], 0);
+print(`| **the page (what a visit loads)** | **${kib(sum("plain"))}** | **${kib(sum("gzip"))}** |`);
+const single = results[0].size.files.find((f) => f.name === "torvex.html");
+if (single) print(`| torvex.html (the whole page in one file, for the disk) | ${kib(single.plain)} | ${kib(single.gzip)} |`);
+print(`<!-- end figures web-site -->\n`);
+
+const head = results.map((r) => r.name);
+print(`<!-- figures web-page -->`);
+print(`| figure (medians; goal) | ${head.join(" | ")} |\n|---|${head.map(() => "--:|").join("")}`);
+const row = (label, cell) => print(`| ${label} | ${results.map(cell).join(" | ")} |`);
+const pageSize = (r) => r.size.files.filter((f) => f.name !== "torvex.html").reduce((n, f) => n + f.plain, 0);
+const pageGzip = (r) => r.size.files.filter((f) => f.name !== "torvex.html").reduce((n, f) => n + f.gzip, 0);
+row("the page, plain (≤ 350 KiB)", (r) => kib(pageSize(r)));
+row("the page, gzip -9", (r) => kib(pageGzip(r)));
+for (const s of SLOWDOWNS) {
+  const goal = s === 1 ? 250 : 500;
+  row(`first complete frame, processor ${s === 1 ? "at full speed" : `${s}× slower`} (${LOADS} loads; ≤ ${goal} ms)`,
+      (r) => `${ms(median(r.frames[s]))} (${ms(Math.min(...r.frames[s]))}–${ms(Math.max(...r.frames[s]))})`);
+}
+row(`key to painted echo (${ECHOES} keys; 90th percentile)`,
+    (r) => `${ms(median(r.keys.painted))} (${ms(percentile(r.keys.painted, 0.9))})`);
+row("animation frames from key to painted echo, most (goal 1)", (r) => (r.keys.frames.length ? String(Math.max(...r.keys.frames)) : "–"));
+row(`script and program time in ${IDLE_MS / 1000} s of the farewell wait`, (r) => ms(median(r.idle.script)));
+row(`all main-thread tasks in ${IDLE_MS / 1000} s of the farewell wait`, (r) => ms(median(r.idle.tasks)));
+print(`<!-- end figures web-page -->`);
+
+
+const measured = `<!-- measured: commit ${sh("git rev-parse --short HEAD")}; date ${new Date().toISOString().slice(0, 10)}; ` +
+                 `machine ${sh("nproc")} processors, ${sh("uname -m")}, headless chromium -->`;
+writeFileSync(new URL("../build-web/bench-figures.md", import.meta.url), [measured, ...out, ""].join("\n"));

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes web/fonts/torvex-cp437.woff2: DejaVu Sans Mono cut down to the 256 glyphs of code page 437.
 
-The glyph list is read from src/terminal/cp437.cpp, so the font draws exactly what the renderer sends.
+The glyph list is read from src/text/cp437.h, so the font draws exactly what the renderer sends.
 Needs fonts-dejavu-core, python3-fonttools and python3-brotli; the output is committed, so a build of
 the page needs none of them. Fails when the font lacks a glyph.
 """
@@ -18,11 +18,11 @@ OUTPUT = ROOT / "web" / "fonts" / "torvex-cp437.woff2"
 
 
 def cp437_code_points():
-    text = (ROOT / "src" / "terminal" / "cp437.cpp").read_text()
+    text = (ROOT / "src" / "text" / "cp437.h").read_text()
     table = re.search(r"kGlyphs = \{(.*?)\};", text, re.S).group(1)
     points = [int(h, 16) for h in re.findall(r"0x([0-9A-F]{4})", table)]
     if len(points) != 256:
-        sys.exit(f"expected 256 glyphs in cp437.cpp, found {len(points)}")
+        sys.exit(f"expected 256 glyphs in cp437.h, found {len(points)}")
     return sorted(set(points))
 
 

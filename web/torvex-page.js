@@ -1,41 +1,495 @@
-// The page around TORVEX: an 80x25 terminal scaled to the window, the program's keys and screen, and
-// a new run of the program on a key or a tap once it has ended.
+// The page around TORVEX: the program's 80x25 cells drawn as the page's own text, scaled to the
+// window; the keys (a hidden text area takes them, and the soft keyboard's and input methods' text);
+// copy and paste; the states around a run (loading, failure, the end); a phone's touch row; what a
+// screen reader announces; the bell.
+//
+// window.torvex, for tests and for pages that embed this one:
+//   rows()     the 25 rows as text, 80 characters each, as shown
+//   cursor()   [row, column, shown]: 1-based, and whether the cursor is shown
+//   focus()    gives the keyboard to the program
+//   running    true while a run of the program is under way
 "use strict";
 
 (() => {
-  const FONT = '"TORVEX cp437", monospace';
   const COLUMNS = 80;
   const ROWS = 25;
-  // Mode 0's light grey on black: what the screen shows before the program draws and after it ends.
-  const THEME = { background: "#000000", foreground: "#aaaaaa", cursor: "#aaaaaa", cursorAccent: "#000000" };
+  const WORDS = 3; // per cell: the character (with the blink bit), the foreground, the background
+  const BLINK = 1 << 24;
   const MODIFIER_KEYS = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock",
                                  "ScrollLock", "Fn", "FnLock", "Hyper", "Super", "Symbol", "SymbolLock"]);
   const MOD = { shift: 1, ctrl: 2, alt: 4, altGraph: 8 };
+  const TEXTS = {
+    ended: "Il programma è terminato: premere un tasto o toccare lo schermo per avviarlo di nuovo.",
+    fromDisk: "Questa pagina non si apre dal disco: va servita da un server web (per esempio " +
+              "«python3 -m http.server» nella sua cartella, poi http://localhost:8000/). " +
+              "Dal disco si apre invece il file torvex.html, che contiene tutto il programma.",
+    fetchFailed: (file, why) => `Impossibile caricare ${file}: ${why}. Ricaricare la pagina per riprovare.`,
+    networkError: "errore di rete",
+    programError: "Il programma si è interrotto per un errore interno.",
+  };
 
-  // Figures that tests and the benchmark read: when the first frame was on screen, how long each key
-  // took to be echoed (in the terminal's buffer, and painted), how many bells rang, and the runs of
-  // the program with their exit statuses.
-  const stats = { firstFrameMs: null, echoMs: [], echoParsedMs: [], bells: 0, runs: 0, exits: [] };
+  // Figures that tests and the benchmark read: when the first frame was drawn, how long each key
+  // took to be painted and in how many animation frames, the bells asked and the tones played, and
+  // the runs of the program with their exit statuses.
+  const stats = { firstFrameMs: null, echoMs: [], echoFrames: [], bells: 0, tones: [], runs: 0, exits: [] };
   window.torvexStats = stats;
 
-  let term = null;
-  let running = false;
+  const $ = (id) => document.getElementById(id);
+  const grid = $("grid");
+  const input = $("input");
+  const cursorBox = $("cursor");
+  const screen = $("screen");
+  const statusLine = $("status");
+  const announcer = $("announce");
+  const singleFile = Boolean(window.torvexSingleFile);
+
+  // loading: keys wait in the queue; running; ended: the next key or tap starts again; failed.
+  let state = "loading";
   let wasmModule = null;
   const events = [];
   let wake = null;
-  let keyAt = null;
 
-  // ---- what the program calls (Module.torvexHost) ----------------------------------------------
+  // ---- the grid ----------------------------------------------------------------------------------
+  const wanted = new Uint32Array(COLUMNS * ROWS * WORDS); // the program's last frame
+  const drawn = new Uint32Array(COLUMNS * ROWS * WORDS).fill(0xFFFFFFFF); // what the rows show
+  const rowBoxes = [];
+  const spoken = []; // each row's text when it was last announced
+  let cursor = { row: 1, col: 1, shown: false, underline: false };
+  let drawnCursor = null;
+  let drawQueued = false;
+  let keyAt = null; // when the oldest key not yet painted was pressed
+  let keyFrame = null; // the timestamp of the first animation frame after it
+  let entryRow = 0; // the row of the entry line the user is typing in, 0 when none
+
+  for (let r = 0; r < ROWS; r++) {
+    const row = document.createElement("div");
+    row.className = "row";
+    grid.insertBefore(row, cursorBox);
+    rowBoxes.push(row);
+    spoken.push("");
+  }
+
+  const hex = (rgb) => "#" + rgb.toString(16).padStart(6, "0");
+
+  function rowText(words, r) {
+    let s = "";
+    for (let c = 0; c < COLUMNS; c++) s += String.fromCharCode(words[(r * COLUMNS + c) * WORDS] & 0xFFFF);
+    return s;
+  }
+
+  // A row as runs of cells in the same colours; a blank joins any run of its background.
+  function drawRow(r) {
+    const row = rowBoxes[r];
+    const spans = [];
+    let text = "";
+    let fg = -1;
+    let bg = -1;
+    let blink = false;
+    const flush = () => {
+      if (!text) return;
+      const span = document.createElement("span");
+      span.textContent = text;
+      span.style.color = hex(fg < 0 ? bg : fg);
+      span.style.backgroundColor = hex(bg);
+      if (blink) span.className = "blink";
+      spans.push(span);
+      text = "";
+    };
+    for (let c = 0; c < COLUMNS; c++) {
+      const i = (r * COLUMNS + c) * WORDS;
+      const ch = wanted[i] & 0xFFFF;
+      const blank = ch === 32;
+      const cellBlink = !blank && (wanted[i] & BLINK) !== 0;
+      if (wanted[i + 2] !== bg || (!blank && fg >= 0 && (wanted[i + 1] !== fg || cellBlink !== blink))) {
+        flush();
+        bg = wanted[i + 2];
+        fg = -1;
+        blink = false;
+      }
+      if (!blank && fg < 0) {
+        fg = wanted[i + 1];
+        blink = cellBlink;
+      }
+      text += String.fromCharCode(ch);
+    }
+    flush();
+    row.replaceChildren(...spans);
+    drawn.set(wanted.subarray(r * COLUMNS * WORDS, (r + 1) * COLUMNS * WORDS), r * COLUMNS * WORDS);
+  }
+
+  function rowChanged(r) {
+    for (let i = r * COLUMNS * WORDS, end = i + COLUMNS * WORDS; i < end; i++) if (wanted[i] !== drawn[i]) return true;
+    return false;
+  }
+
+  // The cursor takes the colours of its cell the other way round, as on the PC.
+  function drawCursor() {
+    const key = `${cursor.row},${cursor.col},${cursor.shown},${cursor.underline}`;
+    const i = ((cursor.row - 1) * COLUMNS + (cursor.col - 1)) * WORDS;
+    const look = `${key},${wanted[i]},${wanted[i + 1]},${wanted[i + 2]}`;
+    if (look === drawnCursor) return;
+    drawnCursor = look;
+    cursorBox.style.display = cursor.shown ? "block" : "none";
+    cursorBox.className = cursor.underline ? "underline" : "";
+    cursorBox.style.left = `${cursor.col - 1}ch`;
+    cursorBox.style.top = cursor.underline ? `calc(var(--row) * ${cursor.row} - var(--row) / 8)`
+                                           : `calc(var(--row) * ${cursor.row - 1})`;
+    cursorBox.style.height = "var(--row)";
+    cursorBox.style.backgroundColor = hex(wanted[i + 1]);
+    cursorBox.style.color = hex(wanted[i + 2]);
+    cursorBox.textContent = cursor.underline ? "" : String.fromCharCode(wanted[i] & 0xFFFF);
+    // An input method shows what is being composed where the cursor is.
+    input.style.left = cursorBox.style.left;
+    input.style.top = `calc(var(--row) * ${cursor.row - 1})`;
+  }
+
+  function draw(frameTime) {
+    drawQueued = false;
+    for (let r = 0; r < ROWS; r++) if (rowChanged(r)) drawRow(r);
+    grid.style.backgroundColor = hex(wanted[(COLUMNS * ROWS - 1) * WORDS + 2]);
+    drawCursor();
+    speak();
+    followEntryLine();
+    if (stats.firstFrameMs === null) {
+      stats.firstFrameMs = performance.now();
+      performance.mark("torvex:first-frame");
+      $("loading").remove();
+    }
+    if (keyAt !== null) {
+      stats.echoMs.push(performance.now() - keyAt);
+      stats.echoFrames.push(keyFrame === null || keyFrame === frameTime ? 1 : 1 + Math.round((frameTime - keyFrame) / 16.7));
+      keyAt = null;
+      keyFrame = null;
+    }
+  }
+
+  // Called by the program for every frame, with its cells in the program's memory: copied at once,
+  // drawn at the next animation frame (several frames before one are drawn once).
+  function show(cells, row, col, flags, bells) {
+    wanted.set(cells);
+    cursor = { row, col, shown: (flags & 1) !== 0, underline: (flags & 2) !== 0 };
+    if (bells > 0) bell(bells);
+    setInputMode();
+    if (!drawQueued) {
+      drawQueued = true;
+      requestAnimationFrame(draw);
+    }
+  }
+
+  // ---- what a screen reader hears ----------------------------------------------------------------
+  // The box lines and shading say nothing; the words between them are read.
+  const plain = (text) => text.replace(/[\u2500-\u259F\u25A0-\u25FF]+/g, " ").replace(/\s+/g, " ").trim();
+
+  // Each row whose words changed is announced, top to bottom, except the entry line while it is being
+  // typed in (its text is the text area's, read as the user types).
+  function speak() {
+    const lines = [];
+    const typing = cursor.shown && entryRow === cursor.row;
+    for (let r = 0; r < ROWS; r++) {
+      const text = plain(rowText(wanted, r));
+      if (text === spoken[r]) continue;
+      spoken[r] = text;
+      if (text && !(typing && r === cursor.row - 1)) lines.push(text);
+    }
+    entryRow = cursor.shown ? cursor.row : 0;
+    mirrorEntryLine();
+    if (!lines.length) return;
+    const said = document.createElement("p");
+    said.textContent = lines.join("\n");
+    announcer.append(said);
+    while (announcer.childNodes.length > 12) announcer.firstChild.remove();
+  }
+
+  // The text area holds the entry line's text with its caret at the cursor, so that a screen reader
+  // reads it back; an input method's text in it is taken and put back by the next frame.
+  function mirrorEntryLine() {
+    if (composing) return;
+    const text = cursor.shown ? rowText(wanted, cursor.row - 1).replace(/ +$/, "") : "";
+    if (input.value !== text) input.value = text;
+    const at = Math.min(cursor.col - 1, text.length);
+    if (document.activeElement === input && (input.selectionStart !== at || input.selectionEnd !== at)) {
+      input.setSelectionRange(at, at);
+    }
+  }
+
+  // ---- the soft keyboard: digits at an entry line, letters on the menus --------------------------
+  let lettersAtEntry = false;
+  let lettersRow = 0; // the entry line the letters were asked for: the next entry starts on digits
+  function setInputMode() {
+    if (!cursor.shown || cursor.row !== lettersRow) lettersAtEntry = false;
+    const mode = cursor.shown && !lettersAtEntry ? "decimal" : "text";
+    const lettersKey = $("letters");
+    lettersKey.hidden = !cursor.shown;
+    lettersKey.setAttribute("aria-pressed", String(lettersAtEntry));
+    lettersKey.textContent = lettersAtEntry ? "123" : "ABC";
+    lettersKey.setAttribute("aria-label", lettersAtEntry ? "Tastiera con cifre" : "Tastiera con lettere");
+    if (input.inputMode === mode) return;
+    input.inputMode = mode;
+    // A soft keyboard takes the new kind when the field is focused anew.
+    if (document.activeElement === input && touchOnly()) {
+      input.blur();
+      input.focus({ preventScroll: true });
+    }
+  }
+
+  // ---- the grid stays 80x25; the cells grow or shrink with the window ----------------------------
+  let cellWidth = 0.6; // of the font size
+  let cellHeight = 1.17;
+  function measureFont() {
+    const probe = document.createElement("canvas").getContext("2d");
+    probe.font = '100px "TORVEX cp437"';
+    const m = probe.measureText("W");
+    if (m.width > 0) cellWidth = m.width / 100;
+    if (m.fontBoundingBoxAscent) cellHeight = (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) / 100;
+  }
+
+  // Whole pixels per row, so that the rows' backgrounds meet without seams. A short, wide window (a
+  // phone in landscape with its keyboard open) keeps the size its width gives, and scrolls to the
+  // entry line instead of shrinking the text.
+  function fit() {
+    const box = screen.getBoundingClientRect();
+    if (!box.width || !box.height) return;
+    const byWidth = box.width / (COLUMNS * cellWidth);
+    const byHeight = box.height / (ROWS * cellHeight);
+    const scrolls = touchOnly() && byHeight < byWidth * 0.6;
+    let size = scrolls ? byWidth : Math.min(byWidth, byHeight);
+    let row = Math.max(6, Math.floor(size * cellHeight));
+    size = row / cellHeight;
+    if (size * cellWidth * COLUMNS > box.width) {
+      row -= 1;
+      size = row / cellHeight;
+    }
+    grid.style.fontSize = `${size}px`;
+    grid.style.setProperty("--row", `${row}px`);
+    screen.classList.toggle("scrolls", scrolls);
+    followEntryLine();
+  }
+
+  function followEntryLine() {
+    if (!screen.classList.contains("scrolls")) return;
+    const rowBox = rowBoxes[cursor.row - 1].getBoundingClientRect();
+    const box = screen.getBoundingClientRect();
+    if (rowBox.top < box.top || rowBox.bottom > box.bottom) {
+      screen.scrollTop += rowBox.top - box.top - Math.max(0, (box.height - rowBox.height) / 2);
+    }
+  }
+
+  // ---- keys --------------------------------------------------------------------------------------
+  function modsOf(ev) {
+    return (ev.shiftKey ? MOD.shift : 0) | (ev.ctrlKey ? MOD.ctrl : 0) | (ev.altKey ? MOD.alt : 0) |
+           (ev.getModifierState && ev.getModifierState("AltGraph") ? MOD.altGraph : 0);
+  }
+
+  function queue(event) {
+    events.push(event);
+    if (wake) wake();
+  }
+
+  function pressed() {
+    if (keyAt === null) {
+      keyAt = performance.now();
+      requestAnimationFrame((t) => { if (keyFrame === null && keyAt !== null) keyFrame = t; });
+    }
+  }
+
+  // A key of the program. While the page loads it waits in the queue; once a run has ended it starts
+  // the next run and is not a key of it.
+  function press(key, code, mods, repeat = false) {
+    if (state === "ended") {
+      if (!repeat) start();
+      return;
+    }
+    if (state === "failed") return;
+    if (state === "running") pressed();
+    queue({ key, code, mods });
+  }
+
+  function type(text) {
+    if (!text) return;
+    if (state === "ended") {
+      start();
+      return;
+    }
+    if (state === "failed") return;
+    if (state === "running") pressed();
+    queue({ text: true, key: text, code: "", mods: 0 });
+  }
+
+  const letterOf = (ev) => (ev.key.length === 1 ? ev.key.toLowerCase() : "");
+  const isLetter = (ev, letter) => letterOf(ev) === letter || ev.code === "Key" + letter.toUpperCase();
+
+  // Keys the program gives no meaning to, which stay the browser's: zoom, full screen, the developer
+  // tools, and Tab where no entry line takes it.
+  function browsersKey(ev) {
+    const ctrl = ev.ctrlKey || ev.metaKey;
+    if (ctrl && !ev.altKey && ["=", "+", "-", "_", "0"].includes(ev.key)) return true;
+    if (ctrl && ["NumpadAdd", "NumpadSubtract", "Numpad0", "Equal", "Minus", "Digit0"].includes(ev.code) &&
+        !/^[a-z]$/i.test(ev.key)) return true;
+    if ((ev.key === "F11" || ev.key === "F12") && !ev.ctrlKey && !ev.altKey && !ev.shiftKey) return true;
+    if (ev.ctrlKey && ev.shiftKey && ["i", "j", "c", "k"].some((l) => isLetter(ev, l))) return true;
+    if (ev.metaKey && ev.altKey && ["i", "j", "c"].some((l) => isLetter(ev, l))) return true;
+    if (ev.key === "Tab" && !ev.ctrlKey && !ev.altKey && !cursor.shown) return true;
+    return false;
+  }
+
+  function selectedText() {
+    const selection = window.getSelection();
+    if (!selection || selection.isCollapsed || !grid.contains(selection.anchorNode)) return "";
+    return selection.toString();
+  }
+
+  // The selection as lines without the rows' trailing blanks.
+  const cleanCopy = (text) => text.split("\n").map((line) => line.replace(/[ \u00A0]+$/, "")).join("\n").replace(/\n+$/, "");
+
+  function onKeyDown(ev) {
+    if (ev.isComposing || ev.keyCode === 229) return;
+    if (ev.key === "Unidentified" || ev.key === "Dead" || ev.key === "Process" || MODIFIER_KEYS.has(ev.key)) return;
+    wakeAudio();
+    const ctrl = (ev.ctrlKey || ev.metaKey) && !ev.altKey;
+    // With a selection, Ctrl+C copies it; without one it is the break key, as on a PC.
+    if (ctrl && !ev.shiftKey && isLetter(ev, "c") && selectedText()) {
+      ev.preventDefault();
+      document.execCommand("copy");
+      return;
+    }
+    // The browser pastes into the text area; the text reaches the program through the paste event.
+    if ((ctrl && !ev.shiftKey && isLetter(ev, "v")) || (ev.key === "Insert" && ev.shiftKey && !ev.ctrlKey && !ev.altKey)) {
+      if (document.activeElement !== input) focusInput();
+      return;
+    }
+    if (browsersKey(ev) || ev.metaKey) return;
+    ev.preventDefault();
+    press(ev.key, ev.code, modsOf(ev), ev.repeat);
+  }
+
+  function onCopy(ev) {
+    const text = selectedText();
+    if (!text) return;
+    ev.clipboardData.setData("text/plain", cleanCopy(text));
+    ev.preventDefault();
+  }
+
+  function onPaste(ev) {
+    const text = ev.clipboardData ? ev.clipboardData.getData("text/plain") : "";
+    ev.preventDefault();
+    // A line end in the text is Enter (CR); LF alone would be Ctrl+J.
+    type(text.replace(/\r\n|\n/g, "\r"));
+  }
+
+  // What a soft keyboard or an input method puts into the text area, as typed text; its deletions
+  // as Backspace and Delete.
+  let composing = false;
+  function onBeforeInput(ev) {
+    if (ev.inputType === "deleteContentBackward" || ev.inputType === "deleteContentForward") {
+      ev.preventDefault();
+      const key = ev.inputType === "deleteContentBackward" ? "Backspace" : "Delete";
+      press(key, key, 0);
+    } else if (ev.inputType === "insertLineBreak" || ev.inputType === "insertParagraph") {
+      ev.preventDefault();
+      press("Enter", "Enter", 0);
+    } else if (ev.inputType === "insertText" && !ev.isComposing && ev.data) {
+      ev.preventDefault();
+      type(ev.data);
+    } else if (ev.inputType === "insertFromPaste" || ev.inputType === "insertFromDrop") {
+      // The paste and drop events deliver the text.
+    }
+  }
+
+  function onCompositionEnd(ev) {
+    composing = false;
+    type(ev.data);
+    mirrorEntryLine();
+  }
+
+  // ---- focus and taps ----------------------------------------------------------------------------
+  function focusInput() {
+    input.focus({ preventScroll: true });
+  }
+
+  let lastPointer = "mouse";
+  function onPointerDown(ev) {
+    lastPointer = ev.pointerType;
+    wakeAudio();
+  }
+
+  // A tap never takes the focus from the text area (the soft keyboard would close); a mouse press on
+  // the grid starts a selection.
+  function onMouseDown(ev) {
+    if (lastPointer !== "mouse" || !grid.contains(ev.target)) ev.preventDefault();
+  }
+
+  function onPointerUp(ev) {
+    if (ev.target.closest && ev.target.closest("#keys")) return;
+    if (selectedText()) return;
+    focusInput();
+    if (state === "ended") start();
+  }
+
+  // ---- the touch row: the keys a soft keyboard lacks, on a device with only a touch screen --------
+  const touchOnly = () => matchMedia("(any-pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches;
+
+  function setUpTouchRow() {
+    const row = $("keys");
+    const update = () => {
+      row.classList.toggle("shown", touchOnly());
+      fit();
+    };
+    update();
+    matchMedia("(any-pointer: fine)").addEventListener("change", update);
+    for (const button of row.querySelectorAll("button")) {
+      // pointerdown, not click: the text area keeps the focus, so the soft keyboard stays open.
+      button.addEventListener("pointerdown", (ev) => {
+        ev.preventDefault();
+        wakeAudio();
+        if (button.id === "letters") {
+          lettersAtEntry = !lettersAtEntry;
+          lettersRow = cursor.row;
+          setInputMode();
+          return;
+        }
+        press(button.dataset.key, button.dataset.code, button.dataset.ctrl ? MOD.ctrl : 0);
+      });
+      button.addEventListener("mousedown", (ev) => ev.preventDefault());
+    }
+  }
+
+  // ---- the bell: one short tone, never two at once -------------------------------------------------
+  const TONE_S = 0.15;
+  let audio = null;
+  let toneEnds = 0;
+
+  // Sound may start only after the user has touched the page: the first touch or key readies it, so
+  // that the first bell is heard.
+  function wakeAudio() {
+    try {
+      audio = audio || new AudioContext();
+      if (audio.state === "suspended") audio.resume();
+    } catch (e) {
+      audio = null; // a page without sound still works; the bell is only heard
+    }
+  }
+
+  function bell(count) {
+    stats.bells += count;
+    if (!audio || audio.state !== "running" || audio.currentTime < toneEnds) return;
+    const tone = audio.createOscillator();
+    const gain = audio.createGain();
+    tone.type = "square";
+    tone.frequency.value = 800;
+    gain.gain.value = 0.05;
+    tone.connect(gain).connect(audio.destination);
+    const at = audio.currentTime;
+    tone.start(at);
+    tone.stop(at + TONE_S);
+    toneEnds = at + TONE_S;
+    stats.tones.push([at, at + TONE_S]);
+  }
+
+  // ---- runs of the program -------------------------------------------------------------------------
   const host = {
-    write(bytes) {
-      term.write(bytes, afterWrite);
-    },
-    peekEvent() {
-      return events.length ? events[0] : null;
-    },
-    takeEvent() {
-      return events.shift() || null;
-    },
+    show,
+    peekEvent: () => (events.length ? events[0] : null),
+    takeEvent: () => events.shift() || null,
     // Resolves once an event is queued, or after timeoutMs (negative: only on an event).
     waitEvent(timeoutMs) {
       if (events.length) return Promise.resolve();
@@ -51,146 +505,52 @@
     },
   };
 
-  function afterWrite() {
-    if (stats.firstFrameMs === null) {
-      performance.mark("torvex:first-write-parsed");
-      // Parsed into the buffer now; on screen once the terminal has painted, in this animation frame.
-      requestAnimationFrame(() => { if (stats.firstFrameMs === null) stats.firstFrameMs = performance.now(); });
+  function setStatus(text, error = false) {
+    statusLine.textContent = text;
+    statusLine.classList.toggle("error", error);
+  }
+
+  function fail(text) {
+    state = "failed";
+    const loading = $("loading");
+    if (loading) loading.remove();
+    setStatus(text, true);
+  }
+
+  async function loadWasm() {
+    let response;
+    try {
+      response = await fetch("torvex.wasm");
+    } catch (e) {
+      throw new Error(location.protocol === "file:" ? TEXTS.fromDisk : TEXTS.fetchFailed("torvex.wasm", TEXTS.networkError));
     }
-    if (keyAt !== null) {
-      const t = keyAt;
-      keyAt = null;
-      stats.echoParsedMs.push(performance.now() - t);
-      requestAnimationFrame(() => stats.echoMs.push(performance.now() - t));
+    if (!response.ok) {
+      throw new Error(TEXTS.fetchFailed("torvex.wasm", `il server risponde ${response.status} ${response.statusText}`.trim()));
     }
+    return WebAssembly.compile(await response.arrayBuffer());
   }
 
-  function queue(event) {
-    events.push(event);
-    if (wake) wake();
-  }
-
-  // ---- keys --------------------------------------------------------------------------------------
-  // Key presses that the page maps itself; the rest (a touch keyboard's composed input, dead keys,
-  // Cmd shortcuts) are left to the terminal, whose text reaches the program through onData.
-  function isProgramKey(ev) {
-    if (ev.isComposing || ev.keyCode === 229 || ev.metaKey) return false;
-    if (ev.key === "Unidentified" || ev.key === "Dead" || ev.key === "Process") return false;
-    return !MODIFIER_KEYS.has(ev.key);
-  }
-
-  function modsOf(ev) {
-    return (ev.shiftKey ? MOD.shift : 0) | (ev.ctrlKey ? MOD.ctrl : 0) | (ev.altKey ? MOD.alt : 0) |
-           (ev.getModifierState && ev.getModifierState("AltGraph") ? MOD.altGraph : 0);
-  }
-
-  function press(key, code, mods, repeat = false) {
-    if (!running) {
-      // A key still held from the last run does not start the next one.
-      if (!repeat) start();
-      return;
-    }
-    keyAt = performance.now();
-    queue({ key, code, mods });
-  }
-
-  function onKeyEvent(ev) {
-    if (!isProgramKey(ev)) return true;
-    // The browser's own meaning of the key (Tab, F5, Ctrl+R) gives way to the program's.
-    ev.preventDefault();
-    if (ev.type === "keydown") {
-      // A key with a physical position: a real keyboard is there, and the touch row is not needed.
-      if (ev.code) showTouchRow(false);
-      press(ev.key, ev.code, modsOf(ev), ev.repeat);
-    }
-    return false;
-  }
-
-  function onTerminalText(text) {
-    if (!running) {
-      start();
-      return;
-    }
-    keyAt = performance.now();
-    queue({ text: true, key: text, code: "", mods: 0 });
-  }
-
-  // ---- the touch row: Esc, arrows, Ins, Del, Ctrl+C where the device has only a touch screen ----
-  function showTouchRow(shown) {
-    const row = document.getElementById("keys");
-    if (row.classList.contains("shown") === shown) return;
-    row.classList.toggle("shown", shown);
-    fit();
-  }
-
-  function setUpTouchRow() {
-    const touchOnly = matchMedia("(any-pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches;
-    showTouchRow(touchOnly);
-    for (const button of document.querySelectorAll("#keys button")) {
-      // pointerdown, not click: the terminal keeps the focus, so the touch keyboard stays open.
-      button.addEventListener("pointerdown", (ev) => {
-        ev.preventDefault();
-        press(button.dataset.key, button.dataset.code, button.dataset.ctrl ? MOD.ctrl : 0);
-      });
-    }
-  }
-
-  // ---- the grid stays 80x25; the cells grow or shrink with the window ----------------------------
-  function fit() {
-    if (!term) return;
-    const box = document.getElementById("screen").getBoundingClientRect();
-    const grid = term.element.querySelector(".xterm-screen").getBoundingClientRect();
-    if (!grid.width || !grid.height) return;
-    let size = term.options.fontSize * Math.min(box.width / grid.width, box.height / grid.height);
-    size = Math.max(6, Math.floor(size * 2) / 2);
-    if (size === term.options.fontSize) return;
-    term.options.fontSize = size;
-    // Rounding of the cell size may still leave it too large by a pixel: step down until it fits.
-    for (let i = 0; i < 20; i++) {
-      const now = term.element.querySelector(".xterm-screen").getBoundingClientRect();
-      if ((now.width <= box.width && now.height <= box.height) || term.options.fontSize <= 6) break;
-      term.options.fontSize -= 0.5;
-    }
-  }
-
-  // The size at which the 80x25 cells fill the screen's box, from the font's own measures: the
-  // terminal starts at it rather than being laid out twice.
-  function startingFontSize() {
-    const box = document.getElementById("screen").getBoundingClientRect();
-    const probe = document.createElement("canvas").getContext("2d");
-    probe.font = '100px "TORVEX cp437"';
-    const m = probe.measureText("W");
-    const width = m.width / 100;
-    const height = (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) / 100;
-    if (!width || !height || !box.width || !box.height) return 16;
-    return Math.max(6, Math.floor(Math.min(box.width / (COLUMNS * width), box.height / (ROWS * height)) * 2) / 2);
-  }
-
-  // ---- runs of the program -------------------------------------------------------------------------
-  function loadWasm() {
-    return fetch("torvex.wasm")
-      .then((r) => {
-        if (!r.ok) throw new Error("torvex.wasm: " + r.status);
-        return r.arrayBuffer();
-      })
-      .then((bytes) => WebAssembly.compile(bytes));
-  }
-
-  // Each run is a fresh instance of the program, so nothing of the last run is left over.
+  // Each run is a fresh instance of the program, so nothing of the last run is left over. The first
+  // run takes the keys typed while the page loaded.
   function start() {
-    running = true;
-    events.length = 0;
+    if (state === "running") return;
+    if (state === "ended") events.length = 0;
+    state = "running";
+    window.torvex.running = true;
     stats.runs += 1;
-    term.reset();
-    createTorvex({
+    setStatus("");
+    const options = {
       torvexHost: host,
-      instantiateWasm(imports, done) {
-        WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance));
-        return {};
-      },
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
-    })
+    };
+    if (!singleFile) {
+      options.instantiateWasm = (imports, done) => {
+        WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance));
+        return {};
+      };
+    }
+    createTorvex(options)
       // The promise of an asynchronous call settles when main has returned: the program has ended.
       .then((program) => program.ccall("main", "number", ["number", "number"], [0, 0], { async: true }))
       .then((status) => ended(status), (error) => {
@@ -201,74 +561,85 @@
 
   // The last screen stays; the next key or tap starts the program again.
   function ended(status) {
-    running = false;
+    state = "ended";
+    window.torvex.running = false;
     stats.exits.push(status);
+    setStatus((status === -1 ? TEXTS.programError + " " : "") + TEXTS.ended);
+  }
+
+  async function scriptMissing() {
+    try {
+      const r = await fetch("torvex.js", { method: "HEAD" });
+      return TEXTS.fetchFailed("torvex.js", r.ok ? "il file non è valido" : `il server risponde ${r.status} ${r.statusText}`.trim());
+    } catch (e) {
+      return location.protocol === "file:" ? TEXTS.fromDisk : TEXTS.fetchFailed("torvex.js", TEXTS.networkError);
+    }
   }
 
   async function main() {
-    const compiled = loadWasm();
-    await document.fonts.load('16px "TORVEX cp437"');
-    performance.mark("torvex:font");
-    setUpTouchRow();
-    term = new Terminal({
-      cols: COLUMNS,
-      rows: ROWS,
-      fontFamily: FONT,
-      fontSize: startingFontSize(),
-      lineHeight: 1,
-      letterSpacing: 0,
-      theme: THEME,
-      scrollback: 0,
-      cursorBlink: false,
-      drawBoldTextInBrightColors: false,
-      minimumContrastRatio: 1,
-      customGlyphs: true,
-    });
-    window.term = term;
-    term.open(document.getElementById("screen"));
-    term.attachCustomKeyEventHandler(onKeyEvent);
-    term.onData(onTerminalText);
-    term.onBell(() => {
-      stats.bells += 1;
-      beep();
-    });
-    term.element.addEventListener("pointerup", () => {
-      term.focus();
-      if (!running) start();
-    });
-    fit();
+    window.torvex = {
+      rows: () => Array.from({ length: ROWS }, (_, r) => rowText(wanted, r)),
+      cursor: () => [cursor.row, cursor.col, cursor.shown],
+      focus: focusInput,
+      running: false,
+    };
+    document.addEventListener("keydown", onKeyDown);
+    document.addEventListener("copy", onCopy);
+    document.addEventListener("paste", onPaste);
+    input.addEventListener("beforeinput", onBeforeInput);
+    input.addEventListener("compositionstart", () => { composing = true; });
+    input.addEventListener("compositionend", onCompositionEnd);
+    document.addEventListener("pointerdown", onPointerDown, true);
+    document.addEventListener("mousedown", onMouseDown);
+    document.addEventListener("pointerup", onPointerUp);
+    grid.addEventListener("dblclick", selectNumber);
     window.addEventListener("resize", fit);
-    term.focus();
-    performance.mark("torvex:terminal");
-    wasmModule = await compiled;
-    performance.mark("torvex:compiled");
+    wanted.fill(0);
+    for (let i = 0; i < wanted.length; i += WORDS) wanted[i] = 32;
+    focusInput();
+
+    const compiled = singleFile ? null : loadWasm();
+    if (compiled) compiled.catch(() => {}); // reported below, once awaited
+    await document.fonts.load('16px "TORVEX cp437"');
+    measureFont();
+    setUpTouchRow();
+    fit();
+    if (typeof createTorvex !== "function") {
+      fail(await scriptMissing());
+      return;
+    }
+    try {
+      wasmModule = await compiled;
+    } catch (e) {
+      fail(e.message);
+      return;
+    }
     start();
+    if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+      navigator.serviceWorker.register("torvex-sw.js").catch(() => {});
+    }
   }
 
-  // ---- the bell: a short tone, once the page may play sound ----------------------------------------
-  let audio = null;
-  function beep() {
-    try {
-      audio = audio || new AudioContext();
-      if (audio.state !== "running") {
-        audio.resume();
-        return;
-      }
-      const tone = audio.createOscillator();
-      const gain = audio.createGain();
-      tone.type = "square";
-      tone.frequency.value = 800;
-      gain.gain.value = 0.05;
-      tone.connect(gain).connect(audio.destination);
-      tone.start();
-      tone.stop(audio.currentTime + 0.15);
-    } catch (e) {
-      // A page without sound still works; the bell is only heard.
-    }
+  // A double click on a number selects the whole number: its sign, point and exponent included.
+  function selectNumber(ev) {
+    const selection = window.getSelection();
+    const range = document.caretRangeFromPoint && document.caretRangeFromPoint(ev.clientX, ev.clientY);
+    if (!range || !selection || range.startContainer.nodeType !== Node.TEXT_NODE) return;
+    const node = range.startContainer;
+    const text = node.textContent;
+    const inNumber = (ch) => ch !== undefined && /[0-9.E+-]/.test(ch);
+    let from = range.startOffset;
+    if (!inNumber(text[from]) && inNumber(text[from - 1])) from -= 1;
+    let to = from;
+    while (from > 0 && inNumber(text[from - 1])) from--;
+    while (to < text.length && inNumber(text[to])) to++;
+    const found = /-?[0-9][0-9.]*(E[+-]?[0-9]+)?/.exec(text.slice(from, to));
+    if (!found) return;
+    selection.setBaseAndExtent(node, from + found.index, node, from + found.index + found[0].length);
   }
 
   main().catch((e) => {
     console.error(e);
-    document.getElementById("screen").textContent = String(e);
+    fail(String(e && e.message ? e.message : e));
   });
 })();

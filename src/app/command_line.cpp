@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -12,7 +11,9 @@ namespace torvex {
 namespace {
 
 struct Texts {
-    const char* help;
+    // The help is these two with the system's own pieces (HelpOfSystem) after each.
+    const char* help_keys;
+    const char* help_statuses;
     const char* version;
     const char* unknown_option;      // then the option, quoted
     const char* unexpected_argument; // then the argument, quoted
@@ -35,7 +36,8 @@ constexpr Texts kEnglish = {
     "  menus          the letter beside a choice; X goes back, and on the main menu\n"
     "                 leaves the program\n"
     "  numbers        type the number and press Enter; Esc erases the line\n"
-    "  Ctrl+C         interrupts a numeric entry and ends the program\n"
+    "  Ctrl+C         interrupts a numeric entry and ends the program\n",
+
     "\n"
     "When standard input is not a terminal, its bytes are the keys; when standard\n"
     "output is not a terminal, the screens are written as plain text.\n"
@@ -44,12 +46,7 @@ constexpr Texts kEnglish = {
     "  0              normal end\n"
     "  1              an arithmetic fault ended a calculation\n"
     "  2              a wrong option or argument\n"
-    "  74             a read or write of the standard streams failed\n"
-    "  130            interrupted (Ctrl+C) during a numeric entry\n"
-    "  141            standard output is a pipe whose reader has gone\n"
-    "  129, 131, 143  the terminal hung up, or SIGQUIT, or SIGTERM\n"
-    "\n"
-    "The full manual: man torvex (in Italian: man -L it torvex)\n",
+    "  74             a read or write of the standard streams failed\n",
 
     "torvex " TORVEX_VERSION "\n"
     "Copyright (c) 2026 the TORVEX developers\n"
@@ -74,7 +71,8 @@ constexpr Texts kItalian = {
     "  menu           la lettera accanto alla scelta; X torna al menu precedente,\n"
     "                 e dal menu principale esce dal programma\n"
     "  numeri         si scrive il numero e si preme Invio; Esc cancella la riga\n"
-    "  Ctrl+C         interrompe l'inserimento di un numero e chiude il programma\n"
+    "  Ctrl+C         interrompe l'inserimento di un numero e chiude il programma\n",
+
     "\n"
     "Se lo standard input non è un terminale, i suoi byte sono i tasti; se lo\n"
     "standard output non è un terminale, le schermate sono scritte come testo\n"
@@ -84,12 +82,7 @@ constexpr Texts kItalian = {
     "  0              fine normale\n"
     "  1              un calcolo si è chiuso con il rapporto di un errore aritmetico\n"
     "  2              opzione o argomento non validi\n"
-    "  74             errore di lettura o di scrittura sui flussi standard\n"
-    "  130            interruzione (Ctrl+C) durante l'inserimento di un numero\n"
-    "  141            lo standard output è una pipe che nessuno legge più\n"
-    "  129, 131, 143  terminale chiuso (SIGHUP), SIGQUIT o SIGTERM\n"
-    "\n"
-    "Il manuale completo: man -L it torvex (in inglese: man torvex)\n",
+    "  74             errore di lettura o di scrittura sui flussi standard\n",
 
     "torvex " TORVEX_VERSION "\n"
     "Copyright (c) 2026 gli sviluppatori di TORVEX\n"
@@ -99,6 +92,63 @@ constexpr Texts kItalian = {
     "opzione sconosciuta", "argomento inatteso", "torvex --help elenca le opzioni",
     "errore di scrittura",
 };
+
+// What the help says that differs from one system to the other: the keys the system adds, the
+// statuses of its ways to end a program, and where the manual is.
+struct HelpOfSystem {
+    const char* keys;
+    const char* statuses;
+};
+
+#ifdef _WIN32
+// The ZIP holds the manual pages as HTML beside the program.
+constexpr HelpOfSystem kEnglishSystem = {
+    "  Ctrl+Break     the same as Ctrl+C\n",
+
+    "  130            interrupted (Ctrl+C or Ctrl+Break) during a numeric entry\n"
+    "  141            standard output is a pipe whose reader has gone\n"
+    "  129            the console window was closed, or the session ended\n"
+    "\n"
+    "The full manual: manual.html beside torvex.exe (in Italian: manuale.html)\n",
+};
+
+constexpr HelpOfSystem kItalianSystem = {
+    "  Ctrl+Interr    (Ctrl+Break) come Ctrl+C\n",
+
+    "  130            interruzione (Ctrl+C o Ctrl+Interr) durante l'inserimento\n"
+    "  141            lo standard output è una pipe che nessuno legge più\n"
+    "  129            finestra della console chiusa, o sessione di Windows finita\n"
+    "\n"
+    "Il manuale completo: manuale.html accanto a torvex.exe (in inglese: manual.html)\n",
+};
+#else
+constexpr HelpOfSystem kEnglishSystem = {
+    "",
+
+    "  130            interrupted (Ctrl+C) during a numeric entry\n"
+    "  141            standard output is a pipe whose reader has gone\n"
+    "  129, 131, 143  the terminal hung up, or SIGQUIT, or SIGTERM\n"
+    "\n"
+    "The full manual: man torvex (in Italian: man -L it torvex)\n",
+};
+
+constexpr HelpOfSystem kItalianSystem = {
+    "",
+
+    "  130            interruzione (Ctrl+C) durante l'inserimento di un numero\n"
+    "  141            lo standard output è una pipe che nessuno legge più\n"
+    "  129, 131, 143  terminale chiuso (SIGHUP), SIGQUIT o SIGTERM\n"
+    "\n"
+    "Il manuale completo: man -L it torvex (in inglese: man torvex)\n",
+};
+#endif
+
+std::string help_text(Language language) {
+    const bool it = language == Language::Italian;
+    const Texts& t = it ? kItalian : kEnglish;
+    const HelpOfSystem& system = it ? kItalianSystem : kEnglishSystem;
+    return std::string(t.help_keys) + system.keys + t.help_statuses + system.statuses;
+}
 
 // The UTF-8 character at the start of s: its length, and whether it shows as a glyph (no C0 or C1
 // control, no DEL). A broken sequence is one byte long and does not show.
@@ -148,27 +198,27 @@ CommandLine refusal(const Texts& t, const char* what, const std::string& arg) {
     return c;
 }
 
-CommandLine answer(const char* text) {
+CommandLine answer(std::string text) {
     CommandLine c;
     c.start = false;
-    c.out = text;
+    c.out = std::move(text);
     return c;
 }
 
 } // namespace
 
-Language messages_language(const char* lc_all, const char* lc_messages, const char* lang) {
-    for (const char* v : {lc_all, lc_messages, lang}) {
+Language messages_language(const char* lc_all, const char* lc_messages, const char* lang, const char* system) {
+    for (const char* v : {lc_all, lc_messages, lang, system}) {
         if (v == nullptr || *v == '\0') continue;
-        return std::string_view(v).substr(0, 2) == "it" ? Language::ITALIAN : Language::ENGLISH;
+        return std::string_view(v).substr(0, 2) == "it" ? Language::Italian : Language::English;
     }
-    return Language::ENGLISH;
+    return Language::English;
 }
 
 // Each argument is taken in turn, and the first that is not "--" decides, as a getopt-style program
 // acts on --help before it looks further. After "--" every argument is an operand.
 CommandLine read_command_line(const std::vector<std::string>& args, Language language) {
-    const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
+    const Texts& t = language == Language::Italian ? kItalian : kEnglish;
     bool options_ended = false;
     for (const std::string& a : args) {
         if (!options_ended && a == "--") {
@@ -177,29 +227,29 @@ CommandLine read_command_line(const std::vector<std::string>& args, Language lan
         }
         const bool option = !options_ended && a.size() > 1 && a[0] == '-';
         if (!option) return refusal(t, t.unexpected_argument, a);
-        if (a == "-h" || a == "--help") return answer(t.help);
+        if (a == "-h" || a == "--help") return answer(help_text(language));
         if (a == "-V" || a == "--version") return answer(t.version);
         return refusal(t, t.unknown_option, a);
     }
     return {};
 }
 
-std::optional<int> answer_command_line(int argc, const char* const* argv) {
+std::optional<int> answer_command_line(int argc, const char* const* argv, const AnswerWay& way) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const Language language =
-        messages_language(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    const Language language = messages_language(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                                std::getenv("LANG"), way.system_language.c_str());
     const CommandLine c = read_command_line(args, language);
     if (c.start) return std::nullopt;
-    std::fputs(c.err.c_str(), stderr);
-    // An answer that cannot be written ends as any failed write of the program does (a pipe whose
-    // reader has gone ends it by SIGPIPE, as before any device SIGPIPE is left as it was).
-    if (std::fputs(c.out.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
-        const char* why = std::strerror(errno);
-        const Texts& t = language == Language::ITALIAN ? kItalian : kEnglish;
-        std::fprintf(stderr, "torvex: %s: %s\n", t.write_error, why);
-        return kStatusIoError;
-    }
-    return c.status;
+    if (!c.err.empty()) (void)way.write(true, c.err);
+    if (c.out.empty()) return c.status;
+    // An answer that cannot be written ends as any failed write of the program does: quietly for a
+    // reader gone, with the error named otherwise.
+    const int error = way.write(false, c.out);
+    if (error == 0) return c.status;
+    if (error == EPIPE) return kStatusBrokenPipe;
+    const Texts& t = language == Language::Italian ? kItalian : kEnglish;
+    (void)way.write(true, std::string("torvex: ") + t.write_error + ": " + std::strerror(error) + "\n");
+    return kStatusIoError;
 }
 
 } // namespace torvex

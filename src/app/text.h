@@ -3,13 +3,30 @@
 #include <string>
 #include <string_view>
 
+#include "text/cp437.h"
+
 namespace torvex {
 
-// Converts a UTF-8 text made of ASCII and the few code page 437 glyphs the screens use.
-std::string cp437(std::string_view utf8);
+// A screen text as the sources write it: UTF-8 made of ASCII and the code page 437 glyphs the screens
+// use. It is checked while the program is compiled, so a glyph the code page lacks is a build error,
+// never a failure at run time.
+class ScreenText {
+public:
+    // Implicit: a literal is written wherever a text is wanted.
+    consteval ScreenText(const char* utf8) : utf8_(utf8) {
+        if (!fits_cp437(utf8_)) throw "screen text has a glyph without a code page 437 code";
+    }
+    constexpr std::string_view utf8() const { return utf8_; }
+
+private:
+    std::string_view utf8_;
+};
+
+// The code page 437 bytes of a screen text.
+std::string cp437(ScreenText text);
 
 // A line of n copies of one glyph, and of blanks.
-std::string repeat(std::string_view utf8_glyph, int n);
+std::string repeat(ScreenText glyph, int n);
 inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 } // namespace torvex

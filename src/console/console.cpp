@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "numeric/number_format.h"
 #include "terminal/interfaces.h"
 #include "console/program_end.h"
 
@@ -158,6 +159,8 @@ void print_text(std::string_view text, bool end_line) {
     for (char ch : text) put_char(static_cast<std::uint8_t>(ch));
     if (end_line) line_end();
 }
+
+void print_number(float value, bool end_line) { print_text(format_number(value), end_line); }
 
 namespace {
 // The frame's cursor follows the console's; a full row shows the cursor in its last column.

@@ -23,6 +23,8 @@ void set_colors(int foreground, int background);
 void clear_screen();
 // text is code page 437 (one byte a character).
 void print_text(std::string_view text, bool end_line);
+// The number text of value (format_number) at the cursor, placed as print_text places a text.
+void print_number(float value, bool end_line);
 void beep();
 // The bell rung with the next frame, in the same write: the entry line's refusals, so that a batch of
 // refused keys and the screen it leaves cost one write, not one a key.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/interfaces.h"
 #include "console/end_of_program.h"
 #include "console/wait_key.h"
@@ -65,7 +65,6 @@ bool begin_ending() {
     ConsoleState& c = console_state();
     if (c.ending) return false;
     c.ending = true;
-    c.timer.ending = true;
     return true;
 }
 
@@ -97,7 +96,6 @@ bool begin_ending() {
 [[noreturn]] void closing_steps(int reason, int status, std::string_view note) {
     ConsoleState& c = console_state();
     c.ending = true;
-    c.timer.ending = true;
     if (reason != 0 && !input_is_stream() && !output_is_stream()) {
         line_end();
         write_plain(kPromptLine);
@@ -120,7 +118,6 @@ bool begin_ending() {
 [[noreturn]] void output_failed(const IoFailure& failure) {
     ConsoleState& c = console_state();
     c.ending = true;
-    c.timer.ending = true;
     c.display->restore();
     switch (failure.kind) {
     case IoFailure::Kind::ReaderGone: throw EndOfProgram{kStatusBrokenPipe};

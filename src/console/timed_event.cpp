@@ -62,15 +62,10 @@ void catch_up(TimedEvent& ev, Clock& clock) {
 }
 
 bool delivery_ready(const TimedEvent& ev) {
-    return ev.pending && ev.on && !ev.held && ev.handler && !ev.ending;
+    return ev.pending && ev.on && !ev.held && ev.handler;
 }
 
-// The program's own record; once the console is ending, nothing is delivered any more.
-TimedEvent& program_timer() {
-    ConsoleState& c = console_state();
-    if (c.ending) c.timer.ending = true;
-    return c.timer;
-}
+TimedEvent& program_timer() { return console_state().timer; }
 
 Clock& program_clock() {
     assert(console_state().clock != nullptr);
@@ -151,6 +146,13 @@ void timer_on() { timer_on(program_timer(), program_clock()); }
 
 void timer_off() { timer_off(program_timer(), program_clock()); }
 
-void event_point() { event_point(program_timer(), program_clock()); }
+// Once the program is ending, nothing is delivered any more and nothing is waited for.
+void event_point() {
+    if (!console_state().ending) event_point(program_timer(), program_clock());
+}
+
+std::int64_t next_due_ns() {
+    return console_state().ending ? -1 : next_due_ns(program_timer(), program_clock());
+}
 
 } // namespace torvex

@@ -22,7 +22,6 @@ struct TimedEvent {
     std::int64_t attached_ns = 0;
     std::int64_t ticks_seen = 0;
     bool attached = false;
-    bool ending = false; // once the program is ending nothing is delivered
 };
 
 // T = 18 * n + (n + 2) / 5, for n from 1 to 86400.
@@ -46,9 +45,11 @@ void event_point(TimedEvent& ev, Clock& clock);
 // "pass an event point now"), -1 when the event is off.
 std::int64_t next_due_ns(const TimedEvent& ev, Clock& clock);
 
+// The program's own record delivers nothing once the program is ending (the console's `ending`).
 void arm_timer(std::int32_t seconds, std::function<void()> handler);
 void timer_on();
 void timer_off();
 void event_point();
+std::int64_t next_due_ns();
 
 } // namespace torvex

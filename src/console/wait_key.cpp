@@ -127,9 +127,6 @@ void idle_until(std::int64_t deadline_ns) {
     c.lookahead = read_source(timeout_ms);
 }
 
-void idle_until_timer_due() {
-    ConsoleState& c = console_state();
-    idle_until(next_due_ns(c.timer, *c.clock));
-}
+void idle_until_timer_due() { idle_until(next_due_ns()); }
 
 } // namespace torvex

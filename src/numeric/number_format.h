@@ -10,7 +10,4 @@ namespace torvex {
 // up to at most 7, trailing zeros removed. Fixed form when E <= 7 and n - E <= 7.
 std::string format_number(float value);
 
-// Writes the number text at the cursor with the placement rule of print_text.
-void print_number(float value, bool end_line);
-
 } // namespace torvex

@@ -52,7 +52,7 @@ std::uint64_t integer_sqrt(U128 n) {
     return static_cast<std::uint64_t>(r);
 }
 
-bool is_nan_like(const Unpacked& u) { return u.kind == Kind::nan || u.kind == Kind::unsupported; }
+bool is_nan_like(const Unpacked& u) { return u.kind == Kind::Nan || u.kind == Kind::Unsupported; }
 
 // An invalid operation on operands that are not NaNs gives the default NaN.
 SoftExtended invalid(ext::Flags& flags) {
@@ -78,13 +78,13 @@ SoftExtended add_signed(SoftExtended a, SoftExtended b, bool negate_b, ext::Flag
     Unpacked y = detail::unpack(b);
     if (is_nan_like(x) || is_nan_like(y)) return detail::propagate_nan(a, b, flags);
     y.sign = y.sign != negate_b;
-    if (x.kind == Kind::infinity || y.kind == Kind::infinity) {
+    if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) {
         if (x.kind == y.kind && x.sign != y.sign) return invalid(flags); // inf - inf
-        return detail::make_infinity(x.kind == Kind::infinity ? x.sign : y.sign);
+        return detail::make_infinity(x.kind == Kind::Infinity ? x.sign : y.sign);
     }
-    if (x.kind == Kind::zero && y.kind == Kind::zero) return detail::make_zero(x.sign && y.sign);
-    if (x.kind == Kind::zero) return repack(y, flags);
-    if (y.kind == Kind::zero) return repack(x, flags);
+    if (x.kind == Kind::Zero && y.kind == Kind::Zero) return detail::make_zero(x.sign && y.sign);
+    if (x.kind == Kind::Zero) return repack(y, flags);
+    if (y.kind == Kind::Zero) return repack(x, flags);
     return add_finite(x, y, flags);
 }
 
@@ -99,11 +99,11 @@ SoftExtended mul(SoftExtended a, SoftExtended b, ext::Flags& flags) {
     const Unpacked y = detail::unpack(b);
     if (is_nan_like(x) || is_nan_like(y)) return detail::propagate_nan(a, b, flags);
     const bool sign = x.sign != y.sign;
-    if (x.kind == Kind::infinity || y.kind == Kind::infinity) {
-        if (x.kind == Kind::zero || y.kind == Kind::zero) return invalid(flags); // 0 * inf
+    if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) {
+        if (x.kind == Kind::Zero || y.kind == Kind::Zero) return invalid(flags); // 0 * inf
         return detail::make_infinity(sign);
     }
-    if (x.kind == Kind::zero || y.kind == Kind::zero) return detail::make_zero(sign);
+    if (x.kind == Kind::Zero || y.kind == Kind::Zero) return detail::make_zero(sign);
     // The product of two 64-bit significands is exact in 128 bits, its top bit at 126 or 127.
     return round_extended(sign, x.exp + y.exp + 1, U128{x.sig} * y.sig, flags);
 }
@@ -113,17 +113,17 @@ SoftExtended div(SoftExtended a, SoftExtended b, ext::Flags& flags) {
     const Unpacked y = detail::unpack(b);
     if (is_nan_like(x) || is_nan_like(y)) return detail::propagate_nan(a, b, flags);
     const bool sign = x.sign != y.sign;
-    if (x.kind == Kind::infinity) {
-        if (y.kind == Kind::infinity) return invalid(flags); // inf / inf
+    if (x.kind == Kind::Infinity) {
+        if (y.kind == Kind::Infinity) return invalid(flags); // inf / inf
         return detail::make_infinity(sign);
     }
-    if (y.kind == Kind::infinity) return detail::make_zero(sign);
-    if (y.kind == Kind::zero) {
-        if (x.kind == Kind::zero) return invalid(flags); // 0 / 0
+    if (y.kind == Kind::Infinity) return detail::make_zero(sign);
+    if (y.kind == Kind::Zero) {
+        if (x.kind == Kind::Zero) return invalid(flags); // 0 / 0
         flags.div_by_zero = true;
         return detail::make_infinity(sign);
     }
-    if (x.kind == Kind::zero) return detail::make_zero(sign);
+    if (x.kind == Kind::Zero) return detail::make_zero(sign);
     // Two 64-bit quotient digits: the first has its top bit set thanks to the choice of shift,
     // the second continues from its remainder, and what remains after it is only sticky.
     const int shift = x.sig >= y.sig ? 63 : 64;
@@ -140,9 +140,9 @@ SoftExtended div(SoftExtended a, SoftExtended b, ext::Flags& flags) {
 SoftExtended sqrt(SoftExtended a, ext::Flags& flags) {
     const Unpacked x = detail::unpack(a);
     if (is_nan_like(x)) return detail::propagate_nan(a, flags);
-    if (x.kind == Kind::zero) return a; // keeps the sign of -0
+    if (x.kind == Kind::Zero) return a; // keeps the sign of -0
     if (x.sign) return invalid(flags);
-    if (x.kind == Kind::infinity) return a;
+    if (x.kind == Kind::Infinity) return a;
     // With an even power of two taken out, the radicand is n = sig * 2^63 or sig * 2^64, in
     // [2^126, 2^128), and its root has exactly 64 bits.
     const int odd = x.exp & 1;

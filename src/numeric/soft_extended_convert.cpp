@@ -56,15 +56,15 @@ std::uint64_t narrow(SoftExtended a, const Layout& layout, ext::Flags& flags) {
     const std::uint64_t fraction_mask = (std::uint64_t{1} << layout.fraction_bits) - 1;
     const std::uint64_t quiet = std::uint64_t{1} << (layout.fraction_bits - 1);
     switch (u.kind) {
-    case detail::Kind::zero: return sign;
-    case detail::Kind::infinity: return sign | exponent_field;
-    case detail::Kind::unsupported:
+    case detail::Kind::Zero: return sign;
+    case detail::Kind::Infinity: return sign | exponent_field;
+    case detail::Kind::Unsupported:
         flags.invalid = true;
         return (std::uint64_t{1} << (width - 1)) | exponent_field | quiet;
-    case detail::Kind::nan:
+    case detail::Kind::Nan:
         flags.invalid |= detail::is_signalling(a);
         return sign | exponent_field | quiet | ((a.significand >> (63 - layout.fraction_bits)) & fraction_mask);
-    case detail::Kind::finite: break;
+    case detail::Kind::Finite: break;
     }
     const detail::Rounded r = detail::round_to(layout.format, u.exp, U128{u.sig} << 64, flags);
     return sign | (std::uint64_t(r.biased_exp) << layout.fraction_bits) | (r.sig & fraction_mask);

@@ -31,8 +31,8 @@ Unpacked unpack(SoftExtended a) {
     const std::uint64_t s = a.significand;
     const bool integer_bit = (s & kIntegerBit) != 0;
     if (biased == kExponentMask) {
-        if (!integer_bit) u.kind = Kind::unsupported;
-        else u.kind = (s << 1) == 0 ? Kind::infinity : Kind::nan;
+        if (!integer_bit) u.kind = Kind::Unsupported;
+        else u.kind = (s << 1) == 0 ? Kind::Infinity : Kind::Nan;
         return u;
     }
     if (biased == 0) {
@@ -40,16 +40,16 @@ Unpacked unpack(SoftExtended a) {
         // Denormals (and pseudo-denormals, which carry the integer bit) share the exponent of
         // the smallest normal number.
         const int lz = std::countl_zero(s);
-        u.kind = Kind::finite;
+        u.kind = Kind::Finite;
         u.exp = 1 - kExponentBias - lz;
         u.sig = s << lz;
         return u;
     }
     if (!integer_bit) {
-        u.kind = Kind::unsupported;
+        u.kind = Kind::Unsupported;
         return u;
     }
-    u.kind = Kind::finite;
+    u.kind = Kind::Finite;
     u.exp = biased - kExponentBias;
     u.sig = s;
     return u;
@@ -87,7 +87,7 @@ Rounded round_to(const Format& format, int exp, U128 sig, ext::Flags& flags) {
 
 bool is_signalling(SoftExtended a) {
     const Unpacked u = unpack(a);
-    return u.kind == Kind::nan && (a.significand & kQuietBit) == 0;
+    return u.kind == Kind::Nan && (a.significand & kQuietBit) == 0;
 }
 
 namespace {
@@ -97,7 +97,7 @@ SoftExtended quieted(SoftExtended a) { return from_bits(a.sign_exponent, a.signi
 } // namespace
 
 SoftExtended propagate_nan(SoftExtended a, ext::Flags& flags) {
-    if (unpack(a).kind == Kind::unsupported) {
+    if (unpack(a).kind == Kind::Unsupported) {
         flags.invalid = true;
         return default_nan();
     }
@@ -110,15 +110,15 @@ SoftExtended propagate_nan(SoftExtended a, ext::Flags& flags) {
 SoftExtended propagate_nan(SoftExtended a, SoftExtended b, ext::Flags& flags) {
     const Kind ka = unpack(a).kind;
     const Kind kb = unpack(b).kind;
-    if (ka == Kind::unsupported || kb == Kind::unsupported) {
+    if (ka == Kind::Unsupported || kb == Kind::Unsupported) {
         flags.invalid = true;
         return default_nan();
     }
     const bool sa = is_signalling(a);
     const bool sb = is_signalling(b);
     flags.invalid |= sa || sb;
-    if (ka != Kind::nan) return quieted(b);
-    if (kb != Kind::nan) return quieted(a);
+    if (ka != Kind::Nan) return quieted(b);
+    if (kb != Kind::Nan) return quieted(a);
     if (sa != sb) return sa ? b : a;
     const SoftExtended quiet_a = quieted(a);
     const SoftExtended quiet_b = quieted(b);

@@ -14,13 +14,13 @@ __extension__ typedef unsigned __int128 U128;
 inline constexpr std::uint64_t kIntegerBit = 0x8000000000000000ULL;
 inline constexpr std::uint64_t kQuietBit = 0x4000000000000000ULL;
 
-enum class Kind { zero, finite, infinity, nan, unsupported };
+enum class Kind { Zero, Finite, Infinity, Nan, Unsupported };
 
 // A finite operand is sig * 2^(exp - 63) with bit 63 of sig set, whatever its encoding (denormals
 // are normalised here). "unsupported" covers the patterns the unit refuses as operands: an
 // exponent other than 0 with the integer bit clear (unnormals, pseudo-infinities, pseudo-NaNs).
 struct Unpacked {
-    Kind kind = Kind::zero;
+    Kind kind = Kind::Zero;
     bool sign = false;
     int exp = 0;
     std::uint64_t sig = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/key_table.h"
 
 namespace torvex {

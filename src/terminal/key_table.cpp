@@ -17,6 +17,7 @@ constexpr Key c(char ch) { return Key::ch(static_cast<std::uint8_t>(ch)); }
 
 // Keys with modifiers in the xterm parameter forms are not rows: they are decoded from these rows'
 // keys by with_modifiers (see the decoder).
+// clang-format off
 constexpr Row kRows[] = {
     // Cursor keys, normal and application mode
     {"[A", s(scan::up)}, {"[B", s(scan::down)}, {"[C", s(scan::right)}, {"[D", s(scan::left)},
@@ -51,6 +52,7 @@ constexpr Row kRows[] = {
     {"On", c('.')}, {"Oo", c('/')}, {"Op", c('0')}, {"Oq", c('1')}, {"Or", c('2')}, {"Os", c('3')},
     {"Ot", c('4')}, {"Ou", c('5')}, {"Ov", c('6')}, {"Ow", c('7')}, {"Ox", c('8')}, {"Oy", c('9')},
 };
+// clang-format on
 
 constexpr auto kSorted = [] {
     std::array<Row, std::size(kRows)> rows{};

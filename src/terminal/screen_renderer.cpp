@@ -177,14 +177,14 @@ void ScreenRenderer::draw_row(const Wanted& want, int row, TerminalWriter& w) co
         }
         w.move_to(row, col);
         w.put(t);
-        if (!caps_.repeat) continue;
+        if (!w.can_repeat(t.ch)) continue;
         // The same look in the cells after, up to the last one that needs writing.
         int same = 0, need = 0;
         while (col + same < kColumns && line[col + same] == t) {
             ++same;
             if (!(w.shown(row, col + same) == t)) need = same;
         }
-        if (need > 0 && 3 + digits(need) < need * static_cast<int>(glyph_utf8(t.ch).size())) {
+        if (need > 0 && 3 + digits(need) < need) {
             w.repeat(need);
             col += need;
         }

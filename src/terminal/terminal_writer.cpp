@@ -1,6 +1,6 @@
 #include "terminal/terminal_writer.h"
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace torvex {
 

@@ -1,6 +1,6 @@
 #include "terminal/text_stream.h"
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace torvex {
 

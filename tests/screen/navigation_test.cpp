@@ -48,6 +48,7 @@ TEST_P(Navigation, KeyLeadsToScreen) {
     EXPECT_EQ(row_text(h.last_key_frame(), r.next.row), r.next.text);
 }
 
+// clang-format off
 const Row kRows[] = {
     {"main_A", "", "A", kLcMenu},        {"main_a", "", "a", kLcMenu},
     {"main_X", "", "X", kExit},          {"main_x", "", "x", kExit},
@@ -73,6 +74,7 @@ const Row kRows[] = {
     {"turns_for_l_r", kToTurnsForLEnd, "r", kTurnsForL},
     {"turns_for_l_other", kToTurnsForLEnd, "n", kMainMenu},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, Navigation, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -130,10 +130,12 @@ using ext::from_single, ext::from_double, ext::from_int, ext::from_uint;
         volatile long double r = expr;                                                      \
         return r;                                                                           \
     }
+// clang-format off
 TORVEX_HW_BINARY(add, va + vb)
 TORVEX_HW_BINARY(sub, va - vb)
 TORVEX_HW_BINARY(mul, va * vb)
 TORVEX_HW_BINARY(div, va / vb)
+// clang-format on
 #undef TORVEX_HW_BINARY
 #define TORVEX_HW_UNARY(type, name, expr)                              \
     [[gnu::noinline]] inline type name(long double a, ext::Flags& f) { \

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace torvex::testing {
 namespace {

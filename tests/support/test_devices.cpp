@@ -1,6 +1,6 @@
 #include "support/test_devices.h"
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace torvex::testing {
 

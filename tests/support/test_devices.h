@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/interfaces.h"
 
 namespace torvex::testing {

@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace torvex::testing {
 

@@ -8,8 +8,8 @@
 namespace torvex::testing {
 namespace {
 
-constexpr Language EN = Language::ENGLISH;
-constexpr Language IT = Language::ITALIAN;
+constexpr Language EN = Language::English;
+constexpr Language IT = Language::Italian;
 
 TEST(CommandLine, WhichArgumentDecides) {
     struct Case {
@@ -19,6 +19,7 @@ TEST(CommandLine, WhichArgumentDecides) {
         const char* out_begins; // nullptr: nothing on standard output
         const char* err;        // nullptr: nothing on standard error
     };
+    // clang-format off
     const Case cases[] = {
         {{}, true, 0, nullptr, nullptr},
         {{"--"}, true, 0, nullptr, nullptr},
@@ -36,6 +37,7 @@ TEST(CommandLine, WhichArgumentDecides) {
          "torvex: unexpected argument '--help' (torvex --help lists the options)\n"},
         {{""}, false, 2, nullptr, "torvex: unexpected argument '' (torvex --help lists the options)\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string label;
         for (const auto& a : c.args) label += "[" + a + "]";
@@ -58,6 +60,7 @@ TEST(CommandLine, ItalianTexts) {
 // Whatever is typed on the command line, the message echoes glyphs only: a control byte, a C1
 // control or a broken UTF-8 sequence shows as "?".
 TEST(CommandLine, RefusalEchoesGlyphsOnly) {
+    // clang-format off
     const std::pair<std::string, std::string> cases[] = {
         {"\x1b[2J", "?[2J"},
         {"a\tb\rc\x7f", "a?b?c?"},
@@ -70,6 +73,7 @@ TEST(CommandLine, RefusalEchoesGlyphsOnly) {
         {"\xed\xa0\x80", "???"},                              // a surrogate
         {"\xf4\x90\x80\x80", "????"},                         // beyond U+10FFFF
     };
+    // clang-format on
     for (const auto& [arg, shown] : cases) {
         EXPECT_EQ(read_command_line({arg}, EN).err, "torvex: unexpected argument '" + shown + "' (torvex --help lists the options)\n")
             << arg;
@@ -97,6 +101,7 @@ TEST(CommandLine, LanguageOfTheLocale) {
         const char* lc_messages;
         const char* lang;
         Language expected;
+        const char* system = nullptr; // the system's own language (Windows)
     };
     const Case cases[] = {
         {nullptr, nullptr, nullptr, EN},
@@ -111,11 +116,34 @@ TEST(CommandLine, LanguageOfTheLocale) {
         {nullptr, nullptr, "C.UTF-8", EN},
         {nullptr, nullptr, "italian", IT},           // the C library's alias
         {nullptr, nullptr, "ti_ER", EN},
+        {nullptr, nullptr, nullptr, IT, "it-IT"},    // nothing set: the system's language
+        {"", nullptr, "", IT, "it-CH"},
+        {nullptr, nullptr, nullptr, EN, "de-DE"},
+        {nullptr, nullptr, "en_US.UTF-8", EN, "it-IT"}, // a variable set decides over the system
+        {nullptr, nullptr, nullptr, EN, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(messages_language(c.lc_all, c.lc_messages, c.lang), c.expected)
+        EXPECT_EQ(messages_language(c.lc_all, c.lc_messages, c.lang, c.system), c.expected)
             << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " "
-            << (c.lang ? c.lang : "-");
+            << (c.lang ? c.lang : "-") << " " << (c.system ? c.system : "-");
+    }
+}
+
+// The help names the ways to end the program and the manual of the system it was built for: on
+// Windows no man page and no signal, but Ctrl+Break, the console window and the manual in the ZIP.
+TEST(CommandLine, HelpSpeaksOfItsSystem) {
+#ifdef _WIN32
+    const char* present[] = {"Ctrl+Break", "129 ", "manual.html"};
+    const char* absent[] = {"man torvex", "SIG", "131"};
+#else
+    const char* present[] = {"man torvex", "SIGTERM", "129, 131, 143"};
+    const char* absent[] = {"Ctrl+Break", ".html"};
+#endif
+    for (Language l : {EN, IT}) {
+        const std::string help = read_command_line({"--help"}, l).out;
+        for (const char* text : present) EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
+        for (const char* text : absent) EXPECT_EQ(help.find(text), std::string::npos) << text << "\n" << help;
+        EXPECT_EQ(help.find("\n\n\n"), std::string::npos) << help; // the pieces join without a gap
     }
 }
 

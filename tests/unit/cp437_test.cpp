@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 
 namespace torvex::testing {

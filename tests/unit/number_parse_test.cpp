@@ -143,7 +143,9 @@ TEST(NumberParse, DecimalGrammar) {
         {"12&H1", kRefused},
         {"-&17", kRefused}, // a radix form has no sign before its "&"
         {"\t12", kRefused}, // only the blank is a blank
+        // clang-format off
         {std::string("12\0" "3", 4), kRefused},
+        // clang-format on
         {"\xFF", kRefused},
         {"1e3\xE6", kRefused},
     });

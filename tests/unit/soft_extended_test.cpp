@@ -33,6 +33,7 @@ std::vector<Known> known_answers() {
     };
     const SoftExtended one_x = soft::from_int(1);
     const SoftExtended min_normal = bits(0x0001, 0x8000000000000000ULL);
+    // clang-format off
     one("sqrt 2", [&](ext::Flags& f) { return soft::sqrt(soft::from_int(2), f); },
         bits(0x3FFF, 0xB504F333F9DE6484ULL), "----P");
     one("1 / 3 rounds up", [&](ext::Flags& f) { return soft::div(one_x, soft::from_int(3), f); },
@@ -51,6 +52,7 @@ std::vector<Known> known_answers() {
         bits(0x0000, 0x2AAAAAAAAAAAAAABULL), "---UP");
     one("overflow", [&](ext::Flags& f) { return soft::mul(bits(0x7FFE, ~0ULL), soft::from_int(2), f); },
         bits(0x7FFF, 0x8000000000000000ULL), "--O-P");
+    // clang-format on
     return k;
 }
 

@@ -218,13 +218,7 @@ TEST_F(Timer, HandlerMayReplaceItselfWhileRunning) {
     EXPECT_EQ(replacement, 2); // 1 s after the first call, and again
 }
 
-TEST_F(Timer, NothingIsDeliveredWhileEndingOrWithoutHandler) {
-    arm(1);
-    timer_on(ev, clock);
-    ev.ending = true;
-    poll_until(5 * kSec, 10 * kMs);
-    EXPECT_TRUE(calls.empty());
-
+TEST_F(Timer, NothingIsDeliveredWithoutHandler) {
     TimedEvent bare; // switched on, never armed
     timer_on(bare, clock);
     clock.advance_ns(60 * kSec);
@@ -296,6 +290,21 @@ TEST(TimedEventProgram, OutOfRangeEndsWithTheFatalReport) {
         EXPECT_TRUE(reported);
         EXPECT_FALSE(called);
     }
+}
+
+TEST(TimedEventProgram, NothingIsDeliveredOrAwaitedOnceTheProgramIsEnding) {
+    testing::Harness h;
+    int calls = 0;
+    const int status = h.run([&] {
+        arm_timer(1, [&] { ++calls; });
+        timer_on();
+        user_break();
+    });
+    EXPECT_EQ(status, kStatusInterrupt);
+    h.clock.advance_ns(5 * kSec); // the program's timer is due, but the console is ending
+    EXPECT_EQ(next_due_ns(), -1);
+    event_point();
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(TimedEventProgram, ProgramRecordOnTheConsoleClock) {

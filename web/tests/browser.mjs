@@ -10,8 +10,8 @@ import { serve } from "../serve.mjs";
 const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
 
 // A browser with a profile of its own, and the site's address. close() ends both and the server.
-export async function openBrowser() {
-  const { server, url } = await serve();
+export async function openBrowser({ root } = {}) {
+  const { server, url } = await serve(root);
   const profile = mkdtempSync(join(tmpdir(), "torvex-chromium-"));
   const args = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--no-first-run", "--disable-gpu", `--user-data-dir=${profile}`];
@@ -29,28 +29,54 @@ export async function openBrowser() {
   };
 }
 
-// A new page showing the program; resolves once its first screen is complete.
-export async function openPage(session, { viewport = { width: 1024, height: 768 }, touch = false } = {}) {
-  const page = await session.browser.newPage();
+// A new page showing the program, in a browser context of its own (no cache, no service worker, no
+// permission of an earlier page); resolves once its first screen is complete. With intercept, every
+// request goes to it first (puppeteer's request interception).
+export async function openPage(session, { viewport = { width: 1024, height: 768 }, touch = false, landscape = false,
+                                          url = session.url, intercept = null, wait = true } = {}) {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (e) => problems.push(String(e)));
   page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
   page.on("response", (r) => { if (r.status() >= 400) problems.push(`${r.status()} ${r.url()}`); });
   page.problems = problems;
-  await page.setViewport({ ...viewport, hasTouch: touch, isMobile: touch });
-  await page.goto(session.url, { waitUntil: "load" });
-  await waitForRow(page, 24, (row) => row.length > 0, { any: true });
+  const close = page.close.bind(page);
+  page.close = async () => { await close(); await context.close(); };
+  await page.setViewport({ ...viewport, hasTouch: touch, isMobile: touch, isLandscape: landscape });
+  if (intercept) {
+    await page.setRequestInterception(true);
+    page.on("request", intercept);
+  }
+  await page.goto(url, { waitUntil: wait ? "load" : "domcontentloaded" });
+  if (wait) await waitForRow(page, 16, (row) => row.includes("MENU PRINCIPALE"));
   return page;
 }
 
-// The 25 rows of the terminal's buffer, trailing blanks trimmed.
+// The 25 rows as the page shows them, trailing blanks trimmed.
 export function rows(page) {
-  return page.evaluate(() => {
-    const buffer = window.term.buffer.active;
-    const out = [];
-    for (let y = 0; y < window.term.rows; y++) out.push(buffer.getLine(y).translateToString(true).replace(/ +$/, ""));
-    return out;
-  });
+  return page.evaluate(() => window.torvex.rows().map((row) => row.replace(/ +$/, "")));
+}
+
+// [row, column, shown] of the cursor.
+export function cursor(page) {
+  return page.evaluate(() => window.torvex.cursor());
+}
+
+// The character and colours that the cell at row, col (1-based) is drawn in, read from the page.
+export function cellLook(page, row, col) {
+  return page.evaluate((row, col) => {
+    const line = document.querySelectorAll("#grid .row")[row - 1];
+    let at = 0;
+    for (const span of line.children) {
+      if (col - 1 < at + span.textContent.length) {
+        const style = getComputedStyle(span);
+        return { ch: span.textContent[col - 1 - at], fg: style.color, bg: style.backgroundColor };
+      }
+      at += span.textContent.length;
+    }
+    return null;
+  }, row, col);
 }
 
 // Waits until the row (1..25) passes test, a string to equal or a function; with any, until some

@@ -3,15 +3,15 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { openBrowser, openPage, rows, screenshot, stats, waitForRow, waitForScreen } from "./browser.mjs";
+import { cursor, openBrowser, openPage, rows, screenshot, stats, waitForRow, waitForScreen } from "./browser.mjs";
 import { BANNER, C_PROMPT, FIRST_SCREEN, FR_PROMPT } from "./screens.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
 
-// The cursor's shape as the program last set it (not in xterm.js's public API).
-const cursorStyle = (page) => page.evaluate(() => window.term._core.coreService.decPrivateModes.cursorStyle);
+// The cursor's shape as drawn.
+const cursorStyle = (page) => page.evaluate(() => (document.getElementById("cursor").className === "underline" ? "underline" : "block"));
 
 // Keys one at a time, as a person types them: each one waits for the screen it leads to.
 async function keys(page, ...names) {
@@ -65,6 +65,7 @@ test("the line editor's Esc, Home, Ins and Left", async () => {
   await keys(page, "Home", "Insert", "7"); // insert mode: the 7 goes in before the zeros
   await waitForRow(page, 6, FR_PROMPT + " 7000");
   assert.equal(await cursorStyle(page), "underline"); // the insert mode's cursor
+  assert.deepEqual(await cursor(page), [6, FR_PROMPT.length + 3, true]); // after the 7
   await keys(page, "Enter");
   await waitForRow(page, 7, C_PROMPT);
   await page.keyboard.type("190");

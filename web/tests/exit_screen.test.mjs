@@ -1,10 +1,10 @@
 // The farewell screen ends on a key or after its ten seconds, with two bells either way; then the
-// screen stays as the console left it (mode 0, cleared, the cursor shown at the top left) and the
-// next key or tap starts the program again.
+// screen stays as the console left it (mode 0, cleared, the cursor shown at the top left), a line
+// under it says so, and the next key or a tap anywhere starts the program again.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { openBrowser, openPage, rows, stats, waitForRow } from "./browser.mjs";
+import { cellLook, cursor, openBrowser, openPage, rows, screenshot, stats, waitForRow } from "./browser.mjs";
 import { FAREWELL, FIRST_SCREEN } from "./screens.mjs";
 
 let session;
@@ -20,23 +20,20 @@ async function farewell(page) {
 
 async function endedScreen(page) {
   await page.waitForFunction(() => window.torvexStats.exits.length === 1, { timeout: 15000 });
-  return page.evaluate(() => {
-    const t = window.term;
-    const cell = t.buffer.active.getLine(0).getCell(0);
-    const core = t._core; // the cursor's visibility is not in the public API
-    return { blank: t.buffer.active.getLine(0).translateToString(true).trim() === "",
-             bg: cell.getBgColor(),
-             cursor: [t.buffer.active.cursorY, t.buffer.active.cursorX],
-             cursorShown: core ? !core.coreService.isCursorHidden : null };
-  });
+  const screen = await rows(page);
+  return { blank: screen.every((row) => row === ""), bg: (await cellLook(page, 1, 1)).bg,
+           cursor: await cursor(page), running: await page.evaluate(() => window.torvex.running),
+           note: await page.evaluate(() => document.getElementById("status").textContent) };
 }
+
+const ENDED_NOTE = "Il programma è terminato: premere un tasto o toccare lo schermo per avviarlo di nuovo.";
 
 test("a key ends the farewell screen at once; the next key starts again", async () => {
   const page = await openPage(session);
   await farewell(page);
   await page.keyboard.press("Enter");
   const screen = await endedScreen(page);
-  assert.deepEqual(screen, { blank: true, bg: 0x000000, cursor: [0, 0], cursorShown: true });
+  assert.deepEqual(screen, { blank: true, bg: "rgb(0, 0, 0)", cursor: [1, 1, true], running: false, note: ENDED_NOTE });
   const s = await stats(page);
   assert.deepEqual([s.exits, s.bells], [[0], 2]);
   await page.keyboard.press("a"); // starts a new run, and is not a key of it
@@ -46,8 +43,8 @@ test("a key ends the farewell screen at once; the next key starts again", async 
   await page.close();
 });
 
-test("keys that give no character leave it; ten seconds end it; a tap starts again", async () => {
-  const page = await openPage(session, { touch: true });
+test("keys that give no character leave it; ten seconds end it; a tap on the page starts again", async () => {
+  const page = await openPage(session, { viewport: { width: 390, height: 844 }, touch: true });
   const shown = await farewell(page);
   await page.keyboard.press("ArrowUp");
   await page.keyboard.press("F1");
@@ -55,8 +52,14 @@ test("keys that give no character leave it; ten seconds end it; a tap starts aga
   const waited = Date.now() - shown;
   assert.ok(waited >= 9500 && waited < 12000, `ended after ${waited} ms`);
   assert.equal((await stats(page)).bells, 2);
-  await page.tap(".xterm-screen");
+  assert.equal((await endedScreen(page)).note, ENDED_NOTE);
+  await screenshot(page, "ended_phone");
+  // A tap on the black band below the grid, far from it: the focus stays on the input (the soft
+  // keyboard stays open) and a new run starts.
+  await page.touchscreen.tap(200, 780);
   await waitForRow(page, 16, FIRST_SCREEN[15]);
   assert.equal((await stats(page)).runs, 2);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "input");
+  assert.equal(await page.evaluate(() => window.torvex.running), true);
   await page.close();
 });

@@ -1,16 +1,17 @@
-// The row of keys a touch keyboard lacks: shown only on a touch-only device, its keys reach the
-// program as the real keys do, and a physical keyboard's first key puts it away.
+// The row of keys a soft keyboard lacks: shown only on a touch-only device, and there for good; its
+// keys reach the program as the real keys do.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { openBrowser, openPage, waitForRow, waitForScreen } from "./browser.mjs";
-import { FR_PROMPT } from "./screens.mjs";
+import { C_PROMPT, FR_PROMPT } from "./screens.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
 
 const rowShown = (page) => page.evaluate(() => getComputedStyle(document.getElementById("keys")).display !== "none");
+const tap = (page, key) => page.tap(`#keys button[data-key="${key}"]`);
 
 test("not shown where there is a mouse and a keyboard", async () => {
   const page = await openPage(session);
@@ -18,29 +19,34 @@ test("not shown where there is a mouse and a keyboard", async () => {
   await page.close();
 });
 
-test("on a touch screen: Esc, Left and Ctrl+C from the row", async () => {
-  const page = await openPage(session, { viewport: { width: 390, height: 844 }, touch: true });
+test("on a touch screen: Enter, Backspace, Esc, Left, Del and Ctrl+C from the row", async () => {
+  const page = await openPage(session, { viewport: { width: 844, height: 390 }, touch: true, landscape: true });
   assert.equal(await rowShown(page), true);
-  // The grid still fits above the row.
-  const fits = await page.evaluate(() => window.term.element.querySelector(".xterm-screen").getBoundingClientRect().bottom
+  const fits = await page.evaluate(() => document.getElementById("grid").getBoundingClientRect().bottom
                                          <= document.getElementById("keys").getBoundingClientRect().top);
   assert.ok(fits);
-  await page.keyboard.sendCharacter("a"); // a touch keyboard's text, through the terminal
+  await page.keyboard.sendCharacter("a"); // a soft keyboard's text, through the input
   await page.keyboard.sendCharacter("a");
   await waitForRow(page, 6, FR_PROMPT);
-  await page.keyboard.sendCharacter("123");
+  await page.keyboard.sendCharacter("1234");
+  await tap(page, "Backspace");
   await waitForRow(page, 6, FR_PROMPT + " 123");
-  await page.tap('#keys button[data-key="Escape"]');
+  await tap(page, "Escape");
   await waitForRow(page, 6, FR_PROMPT);
-  await page.keyboard.sendCharacter("70");
-  await page.tap('#keys button[data-key="ArrowLeft"]');
-  await page.keyboard.sendCharacter("9");
-  await waitForRow(page, 6, FR_PROMPT + " 79");
+  await page.keyboard.sendCharacter("750");
+  await tap(page, "ArrowLeft");
+  await tap(page, "ArrowLeft");
+  await tap(page, "Delete");
+  await waitForRow(page, 6, FR_PROMPT + " 70");
+  await tap(page, "Enter");
+  await waitForRow(page, 7, C_PROMPT);
+  // A key with a physical position does not put the row away on a touch-only device.
+  await page.keyboard.press("Shift");
+  await page.keyboard.press("9");
+  await waitForRow(page, 7, C_PROMPT + " 9");
+  assert.equal(await rowShown(page), true);
   await page.tap('#keys button[data-ctrl="1"]');
   await waitForScreen(page, "*Interruzione*");
-  // A key with a physical position: a keyboard is attached after all.
-  await page.keyboard.press("Shift");
-  await page.keyboard.press("Enter");
-  await page.waitForFunction(() => getComputedStyle(document.getElementById("keys")).display === "none");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "input");
   await page.close();
 });

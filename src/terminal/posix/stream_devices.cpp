@@ -4,7 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/posix/fd_write.h"
 #include "terminal/posix/signals.h"
 

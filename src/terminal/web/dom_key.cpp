@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace torvex {
 namespace {

@@ -2,11 +2,14 @@
 
 #include <emscripten.h>
 
+#include "terminal/web/page_cells.h"
+
 namespace {
 
 // clang-format off
-EM_JS(void, js_write, (const char* bytes, int length), {
-    Module.torvexHost.write(HEAPU8.slice(bytes, bytes + length));
+// The page reads the cells in place, during the call: no copy of the grid for every key echoed.
+EM_JS(void, js_show, (const std::uint32_t* cells, int words, int row, int col, int cursor_flags, int bells), {
+    Module.torvexHost.show(HEAPU32.subarray(cells >> 2, (cells >> 2) + words), row, col, cursor_flags, bells);
 });
 
 // The size of the head event's two names, -1 when the queue is empty; the page keeps the event until
@@ -35,8 +38,8 @@ constexpr unsigned kTextFlag = 256;
 
 namespace torvex::page {
 
-void write(std::string_view bytes) {
-    if (!bytes.empty()) js_write(bytes.data(), static_cast<int>(bytes.size()));
+void show(const std::uint32_t* cells, CursorState cursor, int bells) {
+    js_show(cells, static_cast<int>(torvex::PageCells{}.size()), cursor.row, cursor.col, (cursor.shown ? 1 : 0) | (cursor.underline ? 2 : 0), bells);
 }
 
 std::optional<Event> take_event() {

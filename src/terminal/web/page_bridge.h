@@ -1,14 +1,21 @@
 #pragma once
 // The calls between the program and the page that hosts it (web/torvex-page.js, the object it passes
 // in as Module.torvexHost). Only page_bridge.cpp speaks JavaScript.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace torvex::page {
 
-// Bytes for the page's terminal, in the order written.
-void write(std::string_view bytes);
+// The frame for the page to draw: 80x25 cells of three words each (see web_display.h), the cursor,
+// and how many bells rang since the last one.
+struct CursorState {
+    int row = 1, col = 1;
+    bool shown = false;
+    bool underline = false;
+};
+void show(const std::uint32_t* cells, CursorState cursor, int bells);
 
 // An input event queued by the page: a key press (its `key` and `code` names and modifier bits), or
 // text that the terminal produced itself (a paste, a touch keyboard's input) as UTF-8 bytes.

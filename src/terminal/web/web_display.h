@@ -1,29 +1,28 @@
 #pragma once
-// The display in the page: the frames drawn by difference into the page's terminal of 80x25 cells, in
-// the console's own colours (24-bit).
-#include <string>
-
+// The display in the page: each frame handed to the page as its cells, in the console's own colours
+// (24-bit), for the page to draw as text of its own. The page compares rows and redraws only those
+// that changed.
 #include "terminal/interfaces.h"
-#include "terminal/screen_renderer.h"
+#include "terminal/web/page_cells.h"
 
 namespace torvex {
 
 class WebDisplay final : public Display {
 public:
-    WebDisplay();
     void present(const Frame& frame) override;
     void stream_char(std::uint8_t) override {}
     void stream_line_end() override {}
+    // Rings with the next present; the page sounds one tone however many are asked at once.
     void bell() override;
-    // The page's terminal keeps 80x25 cells whatever the window: only a full redraw is asked for.
-    void screen_changed(bool resumed) override;
+    // The page's grid keeps 80x25 cells whatever the window: nothing to do.
+    void screen_changed(bool) override {}
     // The program has ended: the last screen stays, with the cursor shown where the console left it.
     void restore() override;
     bool is_stream() const override { return false; }
 
 private:
-    ScreenRenderer renderer_;
-    std::string out_;
+    PageCells cells_{};
+    int bells_ = 0;
     int cursor_row_ = 1, cursor_col_ = 1;
     bool left_ = false;
 };

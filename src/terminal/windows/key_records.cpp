@@ -1,6 +1,6 @@
 #include "terminal/windows/key_records.h"
 
-#include "terminal/cp437.h"
+#include "text/cp437.h"
 #include "terminal/key_table.h"
 
 namespace torvex {

@@ -1,12 +1,21 @@
-#include "terminal/cp437.h"
-
+#pragma once
+// Code page 437 and Unicode: what each of the 256 codes looks like, and which code shows a typed
+// character. The console's character set: the application's texts, the console's cells and every
+// platform's output use it, so it sits below all of them. The lookups are constexpr, so a text can be
+// checked while the program is compiled.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace torvex {
-namespace {
 
-constexpr std::array<char16_t, 256> kGlyphs = {
+namespace cp437_detail {
+
+// clang-format off
+inline constexpr std::array<char16_t, 256> kGlyphs = {
     // 0x00..0x1F: blank, then the PC's symbols for the control codes
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642,
     0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
@@ -35,6 +44,7 @@ constexpr std::array<char16_t, 256> kGlyphs = {
     0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 static_assert(kGlyphs[0xFE] == 0x25A0 && kGlyphs[0xFF] == 0x00A0, "the glyph table must fill all 256 codes");
 
@@ -44,10 +54,10 @@ struct Reverse {
 };
 
 // Characters a keyboard may produce that look like a code page 437 glyph but are other code points.
-constexpr std::array<Reverse, 3> kTwins = {{{0x03B2, 0xE1}, {0x03BC, 0xE6}, {0x2126, 0xEA}}};
+inline constexpr std::array<Reverse, 3> kTwins = {{{0x03B2, 0xE1}, {0x03BC, 0xE6}, {0x2126, 0xEA}}};
 
 // Every glyph except that of code 0 (which repeats the space), plus the twins, sorted by code point.
-constexpr auto kReverse = [] {
+inline constexpr auto kReverse = [] {
     std::array<Reverse, 255 + kTwins.size()> rows{};
     std::size_t n = 0;
     for (std::size_t c = 1; c < 256; ++c) rows[n++] = {kGlyphs[c], static_cast<std::uint8_t>(c)};
@@ -62,41 +72,33 @@ static_assert(std::adjacent_find(kReverse.begin(), kReverse.end(), [](const Reve
               }) == kReverse.end(),
               "two codes with one glyph would make the reverse map ambiguous");
 
-} // namespace
+} // namespace cp437_detail
 
-char32_t cp437_to_unicode(std::uint8_t c) { return kGlyphs[c]; }
+// The character that code c is drawn as. Every code has a glyph: 1..31 and 127 are the PC's symbols
+// (smileys, arrows, ⌂), 0 is drawn blank (U+0020) and 255 as a no-break space (U+00A0).
+constexpr char32_t cp437_to_unicode(std::uint8_t c) { return cp437_detail::kGlyphs[c]; }
 
-std::optional<std::uint8_t> unicode_to_cp437(char32_t u) {
+// The code that draws u, or nothing when code page 437 has no such glyph. A few look-alikes that
+// keyboards produce (Greek small mu, Greek small beta, the ohm sign) give the code of their twin.
+// U+0020 gives 32 (never 0), U+00A0 gives 255.
+constexpr std::optional<std::uint8_t> unicode_to_cp437(char32_t u) {
+    using cp437_detail::kReverse;
     if (u > 0xFFFF) return std::nullopt;
     const auto it = std::lower_bound(kReverse.begin(), kReverse.end(), u,
-                                     [](const Reverse& r, char32_t v) { return r.unicode < v; });
+                                     [](const auto& r, char32_t v) { return r.unicode < v; });
     if (it == kReverse.end() || it->unicode != u) return std::nullopt;
     return it->code;
 }
 
-void append_utf8(std::string& out, std::uint8_t c) { append_utf8_char(out, kGlyphs[c]); }
+// Appends the UTF-8 form of the glyph of code c.
+void append_utf8(std::string& out, std::uint8_t c);
 
-void append_utf8_char(std::string& out, char32_t u) {
-    if (u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) u = 0xFFFD;
-    auto byte = [&out](char32_t v) { out.push_back(static_cast<char>(v)); };
-    if (u < 0x80) {
-        byte(u);
-    } else if (u < 0x800) {
-        byte(0xC0 | (u >> 6));
-        byte(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        byte(0xE0 | (u >> 12));
-        byte(0x80 | ((u >> 6) & 0x3F));
-        byte(0x80 | (u & 0x3F));
-    } else {
-        byte(0xF0 | (u >> 18));
-        byte(0x80 | ((u >> 12) & 0x3F));
-        byte(0x80 | ((u >> 6) & 0x3F));
-        byte(0x80 | (u & 0x3F));
-    }
-}
+// Appends the UTF-8 form of u (a scalar value; anything else is written as U+FFFD).
+void append_utf8_char(std::string& out, char32_t u);
 
-std::size_t utf8_sequence_length(std::uint8_t lead) {
+// The length of the UTF-8 sequence that lead begins: 1 for ASCII, 2 to 4, or 0 for a byte that
+// cannot begin one (a continuation byte, C0, C1, F5 to FF).
+constexpr std::size_t utf8_sequence_length(std::uint8_t lead) {
     if (lead < 0x80) return 1;
     if (lead >= 0xC2 && lead <= 0xDF) return 2;
     if (lead >= 0xE0 && lead <= 0xEF) return 3;
@@ -104,9 +106,11 @@ std::size_t utf8_sequence_length(std::uint8_t lead) {
     return 0;
 }
 
-std::optional<char32_t> decode_utf8(std::string_view s, std::size_t& i) {
-    static constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    static constexpr std::uint8_t kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+// Decodes the UTF-8 character at s[i] and moves i past it. nullopt (i unchanged) for a sequence that
+// is cut short, overlong, a surrogate, beyond U+10FFFF or no UTF-8 at all.
+constexpr std::optional<char32_t> decode_utf8(std::string_view s, std::size_t& i) {
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr std::uint8_t kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     if (i >= s.size()) return std::nullopt;
     const auto lead = static_cast<std::uint8_t>(s[i]);
     const std::size_t length = utf8_sequence_length(lead);
@@ -123,23 +127,19 @@ std::optional<char32_t> decode_utf8(std::string_view s, std::size_t& i) {
     return u;
 }
 
-std::string cp437_to_utf8(std::string_view cp437) {
-    std::string out;
-    out.reserve(cp437.size());
-    for (char ch : cp437) append_utf8(out, static_cast<std::uint8_t>(ch));
-    return out;
-}
-
-std::optional<std::string> utf8_to_cp437(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+// Whether every character of utf8 is UTF-8 with a glyph in the code page: exactly when
+// utf8_to_cp437 gives a text.
+constexpr bool fits_cp437(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto u = decode_utf8(utf8, i);
-        const auto code = u ? unicode_to_cp437(*u) : std::nullopt;
-        if (!code) return std::nullopt;
-        out.push_back(static_cast<char>(*code));
+        if (!u || !unicode_to_cp437(*u)) return false;
     }
-    return out;
+    return true;
 }
+
+// Whole texts: code page 437 bytes as UTF-8 glyphs, and UTF-8 as code page 437 (nullopt when a
+// character is not UTF-8 or has no glyph in the code page).
+std::string cp437_to_utf8(std::string_view cp437);
+std::optional<std::string> utf8_to_cp437(std::string_view utf8);
 
 } // namespace torvex

@@ -1,0 +1,2 @@
+// Planted: the application reaching past the console into the terminal layer.
+#include "terminal/key.h"

@@ -1,0 +1,2 @@
+// Planted: the character set reaching up into the terminal layer.
+#include "terminal/frame.h"
