@@ -212,7 +212,7 @@ DialogFrame dialog_frame() {
 // ---- rounds --------------------------------------------------------------------------------------
 
 struct StartRound {
-    double torvex_ms, torvex_cpu_ms, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms, dialog_peak_kb;
+    double torvex_ms, torvex_cpu_ms, torvex_peak_kb, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms, dialog_peak_kb;
 };
 
 StartRound start_round(const DialogFrame& dialog) {
@@ -223,6 +223,7 @@ StartRound start_round(const DialogFrame& dialog) {
         r.torvex_ms = ms_since(p.forked_at());
         p.pump(50); // asleep in its key wait, so the processor time read is complete
         r.torvex_cpu_ms = cpu_ms(p.pid());
+        r.torvex_peak_kb = static_cast<double>(process_peak_kb(p.pid()));
         p.signal(SIGTERM);
         p.wait_exit();
     }
@@ -403,9 +404,13 @@ int run() {
     std::printf("| processor time while the farewell screen waits (%.2f s of its 10 s) | %.3f ms, %.0f wake-ups | "
                 "it ended by itself %.0f ms after it was shown |\n",
                 idle_window_s, median(idle_cpu), median(idle_wakes), median(idle_wall));
+    const double start_peak = median(col(&StartRound::torvex_peak_kb));
+    const double dialog_peak = median(col(&StartRound::dialog_peak_kb));
+    std::printf("| peak memory (VmHWM) at the first complete frame | %.0f kB | `dialog` %.0f kB with its menu shown |\n",
+                start_peak, dialog_peak);
     std::printf("| peak memory (VmHWM) at the end of a walk through every screen | %.0f kB | `dialog` %.0f kB "
                 "with its menu shown |\n",
-                median(peaks), median(col(&StartRound::dialog_peak_kb)));
+                median(peaks), dialog_peak);
     std::printf("\nMedians of %d start rounds (each runs all three programs), %d keys, %d waiting sessions, %d walks.\n",
                 kStartRounds, kEchoKeys, kIdleSessions, kWalkRounds);
     std::printf("<!-- end figures terminal-times -->\n\n");
@@ -439,6 +444,10 @@ int run() {
 #endif
     std::printf("  start-up processor time below dialog's:     %.2f ms vs %.2f ms   %s\n", torvex_cpu, dialog_cpu,
                 verdict(torvex_cpu < dialog_cpu));
+    std::printf("  first frame under 0.75 x dialog's menu:     %.2f x   %s\n", median(vs_dialog),
+                verdict(median(vs_dialog) < 0.75));
+    std::printf("  peak memory at start-up below dialog's:     %.0f kB vs %.0f kB   %s\n", start_peak, dialog_peak,
+                verdict(start_peak < dialog_peak));
     std::printf("  no measurable processor time while waiting: %.3f ms in %.2f s   %s\n", median(idle_cpu),
                 idle_window_s, verdict(median(idle_cpu) < 1.0));
     return 0;

@@ -149,7 +149,6 @@
     grid.style.backgroundColor = hex(wanted[(COLUMNS * ROWS - 1) * WORDS + 2]);
     drawCursor();
     speak();
-    setInputMode();
     followEntryLine();
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = performance.now();
@@ -170,6 +169,7 @@
     wanted.set(cells);
     cursor = { row, col, shown: (flags & 1) !== 0, underline: (flags & 2) !== 0 };
     if (bells > 0) bell(bells);
+    setInputMode();
     if (!drawQueued) {
       drawQueued = true;
       requestAnimationFrame(draw);
@@ -214,8 +214,9 @@
 
   // ---- the soft keyboard: digits at an entry line, letters on the menus --------------------------
   let lettersAtEntry = false;
+  let lettersRow = 0; // the entry line the letters were asked for: the next entry starts on digits
   function setInputMode() {
-    if (!cursor.shown) lettersAtEntry = false;
+    if (!cursor.shown || cursor.row !== lettersRow) lettersAtEntry = false;
     const mode = cursor.shown && !lettersAtEntry ? "decimal" : "text";
     const lettersKey = $("letters");
     lettersKey.hidden = !cursor.shown;
@@ -250,7 +251,7 @@
     if (!box.width || !box.height) return;
     const byWidth = box.width / (COLUMNS * cellWidth);
     const byHeight = box.height / (ROWS * cellHeight);
-    const scrolls = touchOnly() && byHeight < byWidth * 0.7;
+    const scrolls = touchOnly() && byHeight < byWidth * 0.6;
     let size = scrolls ? byWidth : Math.min(byWidth, byHeight);
     let row = Math.max(6, Math.floor(size * cellHeight));
     size = row / cellHeight;
@@ -442,6 +443,7 @@
         wakeAudio();
         if (button.id === "letters") {
           lettersAtEntry = !lettersAtEntry;
+          lettersRow = cursor.row;
           setInputMode();
           return;
         }
