@@ -70,8 +70,7 @@ bool begin_ending() {
 
 } // namespace
 
-[[noreturn]] void fatal_error(std::uint16_t code, Address where) {
-    if (!begin_ending()) throw EndOfProgram{kStatusFatal};
+std::string fault_report(std::uint16_t code, Address where) {
     std::string report(message_for(code));
     report += kPlaceWord;
     report += kModuleWord;
@@ -80,6 +79,12 @@ bool begin_ending() {
     append_hex4(report, where.segment);
     report += ':';
     append_hex4(report, where.offset);
+    return report;
+}
+
+[[noreturn]] void fatal_error(std::uint16_t code, Address where) {
+    if (!begin_ending()) throw EndOfProgram{kStatusFatal};
+    const std::string report = fault_report(code, where);
     line_end();
     write_plain(report);
     line_end();
