@@ -1,6 +1,7 @@
 // The calculator on a real pseudo-terminal, read back by libvterm: the bytes each screen costs, the
 // time to the first complete frame, key-to-echo latency, processor time while the exit screen waits,
-// and peak memory, beside /bin/true and a dialog menu box of the same size. Every figure is a median
+// and peak memory, beside /bin/true and a dialog menu box of the same size; and the renderer's own
+// cost in each colour depth, timed in-process. Every figure is a median
 // over several runs; ratios are taken within one round and their median printed. It prints a table
 // and never fails on a figure.
 #include <algorithm>
@@ -17,7 +18,10 @@
 
 #include "term/pty_harness.h"
 #include "term/screen_rows.h"
-#include "walk_steps.h"
+#include "term/walk_steps.h"
+#ifdef TORVEX_RENDER_FIGURES
+#include "render_figures.h"
+#endif
 
 namespace torvex::testing {
 namespace {
@@ -208,7 +212,7 @@ DialogFrame dialog_frame() {
 // ---- rounds --------------------------------------------------------------------------------------
 
 struct StartRound {
-    double torvex_ms, torvex_cpu_ms, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms, dialog_peak_kb;
+    double torvex_ms, torvex_cpu_ms, torvex_peak_kb, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms, dialog_peak_kb;
 };
 
 StartRound start_round(const DialogFrame& dialog) {
@@ -219,6 +223,7 @@ StartRound start_round(const DialogFrame& dialog) {
         r.torvex_ms = ms_since(p.forked_at());
         p.pump(50); // asleep in its key wait, so the processor time read is complete
         r.torvex_cpu_ms = cpu_ms(p.pid());
+        r.torvex_peak_kb = static_cast<double>(process_peak_kb(p.pid()));
         p.signal(SIGTERM);
         p.wait_exit();
     }
@@ -326,12 +331,11 @@ int run() {
     for (int i = 0; i < kWalkRounds; ++i) nc_walks.push_back(ncurses_walk_once());
     const bool with_ncurses = !nc_walks[0].empty();
 
-    std::printf("Bytes sent to draw each screen (median of %d walks; ncurses: the same screens drawn through\n"
-                "ncurses in 256 colours; 9600 baud: seconds at ten bits a byte; text: its 25 rows as UTF-8)\n",
-                kWalkRounds);
-    std::printf("  %-26s %8s %8s %7s %9s %9s %8s %7s\n", "screen", "bytes", "ncurses", "ratio", "9600 s", "ncurses s",
-                "text", "/text");
-    double first_ratio = 0, first_bytes = 0;
+    // The figures are printed as markdown blocks that scripts/refresh-figures copies into the documents.
+    std::printf("<!-- figures terminal-bytes -->\n");
+    std::printf("| screen | bytes | ncurses bytes | ratio | at 9600 baud | ncurses at 9600 baud | own text | bytes / text |\n");
+    std::printf("|---|--:|--:|--:|--:|--:|--:|--:|\n");
+    double first_ratio = 0, first_text = 0;
     int above_ncurses = 0;
     for (std::size_t s = 0; s < walks[0].screens.size(); ++s) {
         std::vector<double> bytes, text, nc;
@@ -339,19 +343,29 @@ int run() {
         if (with_ncurses)
             for (const auto& w : nc_walks) nc.push_back(w[s].bytes);
         const double ratio = median(bytes) / median(text);
-        if (s == 0) first_ratio = ratio, first_bytes = median(bytes);
-        const double ncb = with_ncurses ? median(nc) : 0;
-        above_ncurses += with_ncurses && median(bytes) > ncb;
-        std::printf("  %-26s %8.0f %8.0f %7.2f %9.2f %9.2f %8.0f %7.2f\n", walks[0].screens[s].screen.c_str(),
-                    median(bytes), ncb, with_ncurses ? median(bytes) / ncb : 0.0, seconds_at_9600(median(bytes)),
-                    seconds_at_9600(ncb), median(text), ratio);
+        if (s == 0) first_ratio = ratio, first_text = median(text);
+        std::printf("| %s | %.0f | ", walks[0].screens[s].screen.c_str(), median(bytes));
+        if (with_ncurses) {
+            above_ncurses += median(bytes) > median(nc);
+            std::printf("%.0f | %.2f | %.2f s | %.2f s | ", median(nc), median(bytes) / median(nc),
+                        seconds_at_9600(median(bytes)), seconds_at_9600(median(nc)));
+        } else {
+            std::printf(" |  | %.2f s |  | ", seconds_at_9600(median(bytes)));
+        }
+        std::printf("%.0f | %.2f |\n", median(text), ratio);
     }
     const double no_repeat = first_screen_bytes("rxvt-unicode-256color");
-    std::printf("  %-26s %8.0f %8s %7s %9.2f %9s   (bound without repeats: about 1550)\n",
-                "first, without repeats", no_repeat, "", "", seconds_at_9600(no_repeat), "");
-    std::printf("  %-26s %8zu %8zu %7.2f\n", "dialog menu box (first)", dialog.bytes, dialog.text,
+    std::printf("| first screen without the repeat sequence (rxvt-unicode-256color) | %.0f |  |  | %.2f s |  | "
+                "%.0f | %.2f |\n",
+                no_repeat, seconds_at_9600(no_repeat), first_text, no_repeat / first_text);
+    std::printf("| `dialog` menu box of the same size (first screen) | %zu |  |  | %.2f s |  | %zu | %.2f |\n",
+                dialog.bytes, seconds_at_9600(static_cast<double>(dialog.bytes)), dialog.text,
                 static_cast<double>(dialog.bytes) / static_cast<double>(dialog.text));
-    std::printf("  (the screens after the first include the echo of the values typed on them)\n\n");
+    std::printf("\nMedians of %d walks. ncurses: the same screens drawn through ncurses in 256 colours. At 9600 baud:\n"
+                "seconds at ten bits a byte. Own text: the screen's 25 rows as UTF-8. The screens after the first\n"
+                "include the echo of the values typed on them.\n",
+                kWalkRounds);
+    std::printf("<!-- end figures terminal-bytes -->\n\n");
 
     std::vector<StartRound> rounds;
     for (int i = 0; i < kStartRounds; ++i) rounds.push_back(start_round(dialog));
@@ -368,44 +382,72 @@ int run() {
     }
     const double torvex_cpu = median(col(&StartRound::torvex_cpu_ms));
     const double dialog_cpu = median(col(&StartRound::dialog_cpu_ms));
-    std::printf("Start to first complete frame (median of %d rounds, each round runs all three)\n", kStartRounds);
-    std::printf("  %-26s %10s %14s\n", "", "wall ms", "processor ms");
-    std::printf("  %-26s %10.2f %14.2f\n", "torvex", median(col(&StartRound::torvex_ms)), torvex_cpu);
-    std::printf("  %-26s %10.2f %14.2f\n", "/bin/true (fork to exit)", median(col(&StartRound::true_ms)),
-                median(col(&StartRound::true_cpu_ms)));
-    std::printf("  %-26s %10.2f %14.2f\n", "dialog (fork to menu)", median(col(&StartRound::dialog_ms)), dialog_cpu);
-    std::printf("  ratio torvex / dialog:  wall %.2f, processor %.2f;  torvex / true: wall %.2f\n\n",
-                median(vs_dialog), median(cpu_vs_dialog), median(vs_true));
-
     const std::vector<double> echo = echo_times();
-    std::printf("Key to echo in a numeric entry (%d digits): median %.3f ms, 90th percentile %.3f ms, "
-                "min %.3f ms\n\n",
-                kEchoKeys, median(echo), percentile(echo, 0.9), percentile(echo, 0.0));
-
     const auto idle = idle_figures();
     std::vector<double> idle_cpu, idle_wakes, idle_wall;
     for (const auto& f : idle) idle_cpu.push_back(f.cpu_ms), idle_wakes.push_back(f.wakeups), idle_wall.push_back(f.wall_ms);
     const double idle_window_s = (kIdleWindowMs - 50.0 * kIdleSessions) / 1000;
-    std::printf("Exit screen waiting (median of %d sessions, over %.2f s of its 10 s wait)\n", kIdleSessions,
-                idle_window_s);
-    std::printf("  processor time %.3f ms, wake-ups %.0f; it ended by itself %.0f ms after it was shown\n\n",
-                median(idle_cpu), median(idle_wakes), median(idle_wall));
-
     std::vector<double> peaks;
     for (const auto& w : walks) peaks.push_back(w.peak_kb);
-    std::printf("Peak memory (VmHWM): torvex %.0f kB at the end of a walk through every screen, "
-                "dialog %.0f kB with its menu shown\n\n",
-                median(peaks), median(col(&StartRound::dialog_peak_kb)));
+
+    std::printf("<!-- figures terminal-times -->\n");
+    std::printf("| figure | TORVEX | beside |\n|---|---|---|\n");
+    std::printf("| start to first complete frame, processor time | %.2f ms | `dialog` %.2f ms (ratio %.2f); "
+                "`/bin/true` %.2f ms |\n",
+                torvex_cpu, dialog_cpu, median(cpu_vs_dialog), median(col(&StartRound::true_cpu_ms)));
+    std::printf("| start to first complete frame, wall time | %.2f ms | `dialog` %.2f ms (ratio %.2f); "
+                "`/bin/true` %.2f ms (ratio %.2f) |\n",
+                median(col(&StartRound::torvex_ms)), median(col(&StartRound::dialog_ms)), median(vs_dialog),
+                median(col(&StartRound::true_ms)), median(vs_true));
+    std::printf("| key to echo in a numeric entry | %.3f ms median, %.3f ms 90th percentile | fastest %.3f ms |\n",
+                median(echo), percentile(echo, 0.9), percentile(echo, 0.0));
+    std::printf("| processor time while the farewell screen waits (%.2f s of its 10 s) | %.3f ms, %.0f wake-ups | "
+                "it ended by itself %.0f ms after it was shown |\n",
+                idle_window_s, median(idle_cpu), median(idle_wakes), median(idle_wall));
+    const double start_peak = median(col(&StartRound::torvex_peak_kb));
+    const double dialog_peak = median(col(&StartRound::dialog_peak_kb));
+    std::printf("| peak memory (VmHWM) at the first complete frame | %.0f kB | `dialog` %.0f kB with its menu shown |\n",
+                start_peak, dialog_peak);
+    std::printf("| peak memory (VmHWM) at the end of a walk through every screen | %.0f kB | `dialog` %.0f kB "
+                "with its menu shown |\n",
+                median(peaks), dialog_peak);
+    std::printf("\nMedians of %d start rounds (each runs all three programs), %d keys, %d waiting sessions, %d walks.\n",
+                kStartRounds, kEchoKeys, kIdleSessions, kWalkRounds);
+    std::printf("<!-- end figures terminal-times -->\n\n");
+
+#ifdef TORVEX_RENDER_FIGURES
+    const bench::RenderFigures render = bench::render_figures();
+    std::printf("<!-- figures terminal-render -->\n");
+    std::printf("| the renderer, in-process | 16 colours | 256 colours | 24-bit colour | bytes (24-bit) |\n"
+                "|---|--:|--:|--:|--:|\n");
+    const char* what[] = {"a one-cell echo (a digit typed at a prompt)", "a frame that changed nothing",
+                          "the first screen, drawn whole", "main menu to the resonance sub-menu"};
+    for (std::size_t w = 0; w < render.cost.size(); ++w) {
+        std::printf("| %s |", what[w]);
+        for (const auto& c : render.cost[w]) std::printf(" %.2f µs |", c.us);
+        std::printf(" %.0f |\n", render.cost[w][2].bytes);
+    }
+    std::printf("\nMicroseconds per frame turned into bytes, median of 7 runs of 2,000 to 20,000 frames.\n");
+    std::printf("<!-- end figures terminal-render -->\n\n");
+#endif
 
     std::printf("Goals\n");
     std::printf("  first frame within 1.2 x its text:          %.2f x   %s\n", first_ratio, verdict(first_ratio <= 1.2));
-    std::printf("  first frame at most 1600 bytes:             %.0f bytes (bound without repeats: about 1550)   %s\n",
-                first_bytes, verdict(first_bytes <= 1600));
     if (with_ncurses)
         std::printf("  every screen no more than ncurses sends:     %d of %zu above   %s\n", above_ncurses,
                     walks[0].screens.size(), verdict(above_ncurses == 0));
+#ifdef TORVEX_RENDER_FIGURES
+    double slowest_echo = 0;
+    for (const auto& c : render.cost[0]) slowest_echo = std::max(slowest_echo, c.us);
+    std::printf("  a one-cell echo within 10 us in every depth: %.2f us at most   %s\n", slowest_echo,
+                verdict(slowest_echo <= 10));
+#endif
     std::printf("  start-up processor time below dialog's:     %.2f ms vs %.2f ms   %s\n", torvex_cpu, dialog_cpu,
                 verdict(torvex_cpu < dialog_cpu));
+    std::printf("  first frame under 0.75 x dialog's menu:     %.2f x   %s\n", median(vs_dialog),
+                verdict(median(vs_dialog) < 0.75));
+    std::printf("  peak memory at start-up below dialog's:     %.0f kB vs %.0f kB   %s\n", start_peak, dialog_peak,
+                verdict(start_peak < dialog_peak));
     std::printf("  no measurable processor time while waiting: %.3f ms in %.2f s   %s\n", median(idle_cpu),
                 idle_window_s, verdict(median(idle_cpu) < 1.0));
     return 0;

@@ -7,9 +7,30 @@
 # build notes), which a plain installation leaves out.
 
 if(WIN32)
-  # The ZIP for Windows: the program, this README and the licence in one folder.
+  # The ZIP for Windows, one folder: the program, the guide in Italian and English, the manual pages
+  # as HTML, the changelog and the licence, every text file with CR LF line ends.
   install(TARGETS torvex RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  set(windows_docs ${PROJECT_BINARY_DIR}/windows)
+  foreach(pair "packaging/windows/README.txt;README.txt" "packaging/windows/LEGGIMI.txt;LEGGIMI.txt"
+               "LICENSE;LICENSE.txt" "packaging/changelog;CHANGELOG.txt")
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    configure_file(${PROJECT_SOURCE_DIR}/${from} ${windows_docs}/${to} @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${windows_docs}/${to} DESTINATION .)
+  endforeach()
+  # The manual pages rendered as the man pages are, from the same sources.
+  find_program(TORVEX_MANDOC mandoc REQUIRED)
+  foreach(pair "docs/torvex.1;manual.html" "docs/torvex.it.1;manuale.html")
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    add_custom_command(OUTPUT ${windows_docs}/${to}
+                       COMMAND ${CMAKE_COMMAND} -DMANDOC=${TORVEX_MANDOC} -DPAGE=${PROJECT_SOURCE_DIR}/${from}
+                               -DOUT=${windows_docs}/${to} -P ${PROJECT_SOURCE_DIR}/cmake/render_manual.cmake
+                       DEPENDS ${PROJECT_SOURCE_DIR}/${from} ${PROJECT_SOURCE_DIR}/cmake/render_manual.cmake VERBATIM)
+    list(APPEND manual_pages ${windows_docs}/${to})
+    install(FILES ${windows_docs}/${to} DESTINATION .)
+  endforeach()
+  add_custom_target(torvex_html_manual ALL DEPENDS ${manual_pages})
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME torvex-${PROJECT_VERSION}-win64)
   set(CPACK_PACKAGE_NAME torvex)

@@ -3,12 +3,19 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "terminal/platform.h"
+#include "terminal/standard_text.h"
 #include "console/end_of_program.h"
 #include "console/console.h"
 
 int main(int argc, char** argv) {
     // Before any device: --help, --version and a wrong argument leave the terminal as it is.
-    if (const auto status = torvex::answer_command_line(argc, argv)) return *status;
+    const torvex::AnswerWay answers{
+        [](bool to_error, std::string_view text) {
+            using torvex::StandardStream;
+            return torvex::write_standard_text(to_error ? StandardStream::Error : StandardStream::Output, text).code;
+        },
+        torvex::system_language()};
+    if (const auto status = torvex::answer_command_line(argc, argv, answers)) return *status;
     torvex::Devices devices = torvex::open_devices();
     torvex::attach_console(*devices.keys, *devices.display, *devices.clock);
     try {

@@ -3,8 +3,11 @@
 // ordinary phone), key to painted echo in a numeric entry, and the processor time of the page while
 // the farewell screen waits. Medians over several loads; nothing here fails on a figure.
 //   node web/bench.mjs [NAME=DIR ...]   measures build-web/site and each further site given, side by
-//                                       side (e.g. an earlier build of the page kept for comparison)
-import { readdirSync, readFileSync, statSync } from "node:fs";
+//                                       side (an earlier build of the page kept for comparison); writes
+//                                       the tables to build-web/bench-figures.md as well
+// scripts/refresh-figures build-web/bench-figures.md copies them into the README and HACKING.md.
+import { execSync } from "node:child_process";
+import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
 
@@ -129,29 +132,50 @@ async function measure(name, root) {
   }
 }
 
-const sites = [["this page", SITE], ...process.argv.slice(2).map((a) => {
+const sites = [["page", SITE], ...process.argv.slice(2).map((a) => {
   const at = a.indexOf("=");
   return at > 0 ? [a.slice(0, at), resolve(a.slice(at + 1))] : [a, resolve(a)];
 })];
 const results = [];
 for (const [name, root] of sites) results.push(await measure(name, root));
 
-console.log("| file | plain | gzip -9 |\n|---|---|---|");
-for (const f of results[0].size.files) console.log(`| ${f.name} | ${kib(f.plain)} | ${kib(f.gzip)} |`);
-console.log(`| **site** | **${kib(results[0].size.plain)}** | **${kib(results[0].size.gzip)}** |\n`);
+// Printed, and kept in build-web/bench-figures.md as marked blocks that scripts/refresh-figures copies
+// into the documents.
+const out = [];
+const print = (line) => { out.push(line); console.log(line); };
+const sh = (cmd) => { try { return execSync(cmd, { encoding: "utf8" }).trim(); } catch { return "?"; } };
+
+print(`<!-- figures web-site -->`);
+print("| file | plain | gzip -9 |\n|---|--:|--:|");
+const page = results[0].size.files.filter((f) => f.name !== "torvex.html");
+for (const f of page) print(`| ${f.name} | ${kib(f.plain)} | ${kib(f.gzip)} |`);
+const sum = (key) => page.reduce((n, f) => n + f[key], 0);
+print(`| **the page (what a visit loads)** | **${kib(sum("plain"))}** | **${kib(sum("gzip"))}** |`);
+const single = results[0].size.files.find((f) => f.name === "torvex.html");
+if (single) print(`| torvex.html (the whole page in one file, for the disk) | ${kib(single.plain)} | ${kib(single.gzip)} |`);
+print(`<!-- end figures web-site -->\n`);
 
 const head = results.map((r) => r.name);
-console.log(`| figure (medians; goal) | ${head.join(" | ")} |\n|---|${head.map(() => "---|").join("")}`);
-const row = (label, cell) => console.log(`| ${label} | ${results.map(cell).join(" | ")} |`);
-row("site, plain (≤ 350 KiB)", (r) => kib(r.size.plain));
-row("site, gzip -9", (r) => kib(r.size.gzip));
+print(`<!-- figures web-page -->`);
+print(`| figure (medians; goal) | ${head.join(" | ")} |\n|---|${head.map(() => "--:|").join("")}`);
+const row = (label, cell) => print(`| ${label} | ${results.map(cell).join(" | ")} |`);
+const pageSize = (r) => r.size.files.filter((f) => f.name !== "torvex.html").reduce((n, f) => n + f.plain, 0);
+const pageGzip = (r) => r.size.files.filter((f) => f.name !== "torvex.html").reduce((n, f) => n + f.gzip, 0);
+row("the page, plain (≤ 350 KiB)", (r) => kib(pageSize(r)));
+row("the page, gzip -9", (r) => kib(pageGzip(r)));
 for (const s of SLOWDOWNS) {
   const goal = s === 1 ? 250 : 500;
-  row(`first complete frame, processor ${s}× slower (${LOADS} loads; ≤ ${goal} ms)`,
-      (r) => `${ms(median(r.frames[s]))} (${ms(Math.min(...r.frames[s]))} – ${ms(Math.max(...r.frames[s]))})`);
+  row(`first complete frame, processor ${s === 1 ? "at full speed" : `${s}× slower`} (${LOADS} loads; ≤ ${goal} ms)`,
+      (r) => `${ms(median(r.frames[s]))} (${ms(Math.min(...r.frames[s]))}–${ms(Math.max(...r.frames[s]))})`);
 }
-row(`key to painted echo (${ECHOES} keys; within one frame)`,
-    (r) => `${ms(median(r.keys.painted))} (90th percentile ${ms(percentile(r.keys.painted, 0.9))})`);
-row("animation frames from key to painted echo, most", (r) => (r.keys.frames.length ? String(Math.max(...r.keys.frames)) : "–"));
+row(`key to painted echo (${ECHOES} keys; 90th percentile)`,
+    (r) => `${ms(median(r.keys.painted))} (${ms(percentile(r.keys.painted, 0.9))})`);
+row("animation frames from key to painted echo, most (goal 1)", (r) => (r.keys.frames.length ? String(Math.max(...r.keys.frames)) : "–"));
 row(`script and program time in ${IDLE_MS / 1000} s of the farewell wait`, (r) => ms(median(r.idle.script)));
 row(`all main-thread tasks in ${IDLE_MS / 1000} s of the farewell wait`, (r) => ms(median(r.idle.tasks)));
+print(`<!-- end figures web-page -->`);
+
+
+const measured = `<!-- measured: commit ${sh("git rev-parse --short HEAD")}; date ${new Date().toISOString().slice(0, 10)}; ` +
+                 `machine ${sh("nproc")} processors, ${sh("uname -m")}, headless chromium -->`;
+writeFileSync(new URL("../build-web/bench-figures.md", import.meta.url), [measured, ...out, ""].join("\n"));

@@ -149,7 +149,6 @@
     grid.style.backgroundColor = hex(wanted[(COLUMNS * ROWS - 1) * WORDS + 2]);
     drawCursor();
     speak();
-    setInputMode();
     followEntryLine();
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = performance.now();
@@ -167,9 +166,11 @@
   // Called by the program for every frame, with its cells in the program's memory: copied at once,
   // drawn at the next animation frame (several frames before one are drawn once).
   function show(cells, row, col, flags, bells) {
+    if (stats.firstFrameMs === null) performance.mark("torvex:first-show");
     wanted.set(cells);
     cursor = { row, col, shown: (flags & 1) !== 0, underline: (flags & 2) !== 0 };
     if (bells > 0) bell(bells);
+    setInputMode();
     if (!drawQueued) {
       drawQueued = true;
       requestAnimationFrame(draw);
@@ -201,10 +202,12 @@
   }
 
   // The text area holds the entry line's text with its caret at the cursor, so that a screen reader
-  // reads it back; an input method's text in it is taken and put back by the next frame.
+  // reads it back; an input method's text in it is taken and put back by the next frame. A soft
+  // keyboard would compose its next word from the text before the caret: on a touch-only device the
+  // text area stays empty, and the rows and the announcements are there to be read.
   function mirrorEntryLine() {
     if (composing) return;
-    const text = cursor.shown ? rowText(wanted, cursor.row - 1).replace(/ +$/, "") : "";
+    const text = cursor.shown && !touchOnly() ? rowText(wanted, cursor.row - 1).replace(/ +$/, "") : "";
     if (input.value !== text) input.value = text;
     const at = Math.min(cursor.col - 1, text.length);
     if (document.activeElement === input && (input.selectionStart !== at || input.selectionEnd !== at)) {
@@ -214,11 +217,12 @@
 
   // ---- the soft keyboard: digits at an entry line, letters on the menus --------------------------
   let lettersAtEntry = false;
+  let lettersRow = 0; // the entry line the letters were asked for: the next entry starts on digits
   function setInputMode() {
-    if (!cursor.shown) lettersAtEntry = false;
+    if (!cursor.shown || cursor.row !== lettersRow) lettersAtEntry = false;
     const mode = cursor.shown && !lettersAtEntry ? "decimal" : "text";
     const lettersKey = $("letters");
-    lettersKey.hidden = !cursor.shown;
+    lettersKey.hidden = !cursor.shown || state !== "running";
     lettersKey.setAttribute("aria-pressed", String(lettersAtEntry));
     lettersKey.textContent = lettersAtEntry ? "123" : "ABC";
     lettersKey.setAttribute("aria-label", lettersAtEntry ? "Tastiera con cifre" : "Tastiera con lettere");
@@ -250,7 +254,7 @@
     if (!box.width || !box.height) return;
     const byWidth = box.width / (COLUMNS * cellWidth);
     const byHeight = box.height / (ROWS * cellHeight);
-    const scrolls = touchOnly() && byHeight < byWidth * 0.7;
+    const scrolls = touchOnly() && byHeight < byWidth * 0.6;
     let size = scrolls ? byWidth : Math.min(byWidth, byHeight);
     let row = Math.max(6, Math.floor(size * cellHeight));
     size = row / cellHeight;
@@ -442,6 +446,7 @@
         wakeAudio();
         if (button.id === "letters") {
           lettersAtEntry = !lettersAtEntry;
+          lettersRow = cursor.row;
           setInputMode();
           return;
         }
@@ -536,6 +541,7 @@
     state = "running";
     window.torvex.running = true;
     stats.runs += 1;
+    performance.mark("torvex:start");
     setStatus("");
     const options = {
       torvexHost: host,
@@ -562,6 +568,7 @@
     state = "ended";
     window.torvex.running = false;
     stats.exits.push(status);
+    setInputMode();
     setStatus((status === -1 ? TEXTS.programError + " " : "") + TEXTS.ended);
   }
 
@@ -599,6 +606,7 @@
     const compiled = singleFile ? null : loadWasm();
     if (compiled) compiled.catch(() => {}); // reported below, once awaited
     await document.fonts.load('16px "TORVEX cp437"');
+    performance.mark("torvex:font");
     measureFont();
     setUpTouchRow();
     fit();
@@ -608,6 +616,7 @@
     }
     try {
       wasmModule = await compiled;
+      performance.mark("torvex:compiled");
     } catch (e) {
       fail(e.message);
       return;

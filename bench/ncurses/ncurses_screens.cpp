@@ -10,8 +10,8 @@
 
 #include "svg/screen_after_keys.h"
 #include "terminal/colour_depth.h"
+#include "term/walk_steps.h"
 #include "text/cp437.h"
-#include "walk_steps.h"
 
 // Last: the curses header defines many short names as macros.
 #include <curses.h>

@@ -1,10 +1,13 @@
 #pragma once
 // The command line, read before any device is opened: --help, --version and a wrong argument end the
 // program at once, with nothing drawn and the terminal untouched. Without arguments the calculator
-// starts. The texts are Italian when the locale's messages are, English otherwise.
+// starts. The texts are Italian when the locale's messages are (or, where no locale variable is set,
+// the system's own language), English otherwise.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <string_view>
 
 namespace torvex {
 
@@ -12,8 +15,10 @@ enum class Language { English, Italian };
 
 // The language of the messages, chosen as the C library chooses a locale's: the first of LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty decides; Italian when it begins with "it"
-// ("it_IT.UTF-8", "it_CH", "it", or the alias "italian"). Any of the three may be null.
-Language messages_language(const char* lc_all, const char* lc_messages, const char* lang);
+// ("it_IT.UTF-8", "it_CH", "it", or the alias "italian"). When none is, the system's language
+// decides the same way ("it-IT"). Any of them may be null.
+Language messages_language(const char* lc_all, const char* lc_messages, const char* lang,
+                           const char* system = nullptr);
 
 // What the command line asks for: the calculator, or an answer and an exit status.
 struct CommandLine {
@@ -23,11 +28,24 @@ struct CommandLine {
     std::string err; // for standard error (a one-line message, status 2)
 };
 
+// An argument as it may be echoed in a message: a control or a broken UTF-8 sequence shows as "?".
+std::string as_glyphs(std::string_view arg);
+
 // args are the arguments after the program's name.
 CommandLine read_command_line(const std::vector<std::string>& args, Language language);
 
+// How the answers reach the user, given by the platform.
+struct AnswerWay {
+    // Writes text with "\n" line ends to standard output, or to standard error; gives 0, or the
+    // errno of the write that failed (EPIPE: the reader has gone).
+    int (*write)(bool to_error, std::string_view text);
+    // The system's language for its user ("it-IT"), for when no locale variable names one; may be
+    // empty.
+    std::string system_language;
+};
+
 // Reads the command line and the locale of the running program. When the calculator is not to start,
 // writes the answer and gives the exit status.
-std::optional<int> answer_command_line(int argc, const char* const* argv);
+std::optional<int> answer_command_line(int argc, const char* const* argv, const AnswerWay& way);
 
 } // namespace torvex

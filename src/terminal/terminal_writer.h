@@ -53,7 +53,11 @@ public:
     void put(const Look& look);
     // Whether a foreground is what the pen has (a blank's kAnyColour always is).
     bool pen_has_fg(std::uint32_t fg) const { return fg == kAnyColour || fg == pen_.fg; }
-    // The glyph just written, n more times (the terminal declares the repeat).
+    // Whether the glyph of code may be repeated: the terminal declares the repeat, and the glyph is one
+    // printable ASCII byte. The entry's repeat sends its character as a single byte, and the
+    // terminals that declare it (tmux among them) repeat no other.
+    bool can_repeat(std::uint8_t code) const { return caps_->repeat && code >= 0x20 && code < 0x7F; }
+    // The glyph just written, n more times (can_repeat holds for it).
     void repeat(int n);
     void set_pen(const Look& look);
     // With background colour erase: blanks n cells from the cursor, or the rest of the row.

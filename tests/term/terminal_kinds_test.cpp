@@ -95,8 +95,10 @@ TEST(TerminalKinds, WithoutBackgroundEraseEveryCellIsStillBlue) {
         p.send("a");
         ASSERT_TRUE(wait_for_text(p, "A) Calcola L per un determinato valore di C"));
         p.pump(50);
+        // GNU screen shows no 24-bit colour: the nearest of its 256.
+        const Colour blue = std::string_view(term).starts_with("screen") ? Colour{0, 51, 153, 25} : kMixedBlue;
         for (int r = 1; r <= 25; ++r)
-            for (int c = 1; c <= 80; ++c) ASSERT_EQ(p.screen().bg(r, c), kMixedBlue) << term << " " << r << "," << c;
+            for (int c = 1; c <= 80; ++c) ASSERT_EQ(p.screen().bg(r, c), blue) << term << " " << r << "," << c;
         // The only erase is the one in the default colours before anything is drawn: a real
         // terminal of this kind paints erased cells in its own background, which libvterm does not.
         const std::string& out = p.output();

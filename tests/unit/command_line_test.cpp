@@ -31,11 +31,11 @@ TEST(CommandLine, WhichArgumentDecides) {
          "torvex: unknown option '--bogus' (torvex --help lists the options)\n"},
         {{"--help=yes"}, false, 2, nullptr, "torvex: unknown option '--help=yes' (torvex --help lists the options)\n"},
         {{"-hV"}, false, 2, nullptr, "torvex: unknown option '-hV' (torvex --help lists the options)\n"},
-        {{"foo"}, false, 2, nullptr, "torvex: unexpected argument 'foo' (torvex --help lists the options)\n"},
-        {{"-"}, false, 2, nullptr, "torvex: unexpected argument '-' (torvex --help lists the options)\n"},
+        {{"foo"}, false, 2, nullptr, "torvex: unknown command 'foo' (torvex --help lists the options)\n"},
+        {{"-"}, false, 2, nullptr, "torvex: unknown command '-' (torvex --help lists the options)\n"},
         {{"--", "--help"}, false, 2, nullptr,
-         "torvex: unexpected argument '--help' (torvex --help lists the options)\n"},
-        {{""}, false, 2, nullptr, "torvex: unexpected argument '' (torvex --help lists the options)\n"},
+         "torvex: unknown command '--help' (torvex --help lists the options)\n"},
+        {{""}, false, 2, nullptr, "torvex: unknown command '' (torvex --help lists the options)\n"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -54,7 +54,7 @@ TEST(CommandLine, ItalianTexts) {
     EXPECT_EQ(read_command_line({"--help"}, IT).out.rfind("Uso: torvex [OPZIONE]\n", 0), 0u);
     EXPECT_NE(read_command_line({"--version"}, IT).out.find("Licenza MIT"), std::string::npos);
     EXPECT_EQ(read_command_line({"-x"}, IT).err, "torvex: opzione sconosciuta '-x' (torvex --help elenca le opzioni)\n");
-    EXPECT_EQ(read_command_line({"uno"}, IT).err, "torvex: argomento inatteso 'uno' (torvex --help elenca le opzioni)\n");
+    EXPECT_EQ(read_command_line({"uno"}, IT).err, "torvex: comando sconosciuto 'uno' (torvex --help elenca le opzioni)\n");
 }
 
 // Whatever is typed on the command line, the message echoes glyphs only: a control byte, a C1
@@ -75,7 +75,7 @@ TEST(CommandLine, RefusalEchoesGlyphsOnly) {
     };
     // clang-format on
     for (const auto& [arg, shown] : cases) {
-        EXPECT_EQ(read_command_line({arg}, EN).err, "torvex: unexpected argument '" + shown + "' (torvex --help lists the options)\n")
+        EXPECT_EQ(read_command_line({arg}, EN).err, "torvex: unknown command '" + shown + "' (torvex --help lists the options)\n")
             << arg;
     }
 }
@@ -101,6 +101,7 @@ TEST(CommandLine, LanguageOfTheLocale) {
         const char* lc_messages;
         const char* lang;
         Language expected;
+        const char* system = nullptr; // the system's own language (Windows)
     };
     const Case cases[] = {
         {nullptr, nullptr, nullptr, EN},
@@ -115,11 +116,34 @@ TEST(CommandLine, LanguageOfTheLocale) {
         {nullptr, nullptr, "C.UTF-8", EN},
         {nullptr, nullptr, "italian", IT},           // the C library's alias
         {nullptr, nullptr, "ti_ER", EN},
+        {nullptr, nullptr, nullptr, IT, "it-IT"},    // nothing set: the system's language
+        {"", nullptr, "", IT, "it-CH"},
+        {nullptr, nullptr, nullptr, EN, "de-DE"},
+        {nullptr, nullptr, "en_US.UTF-8", EN, "it-IT"}, // a variable set decides over the system
+        {nullptr, nullptr, nullptr, EN, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(messages_language(c.lc_all, c.lc_messages, c.lang), c.expected)
+        EXPECT_EQ(messages_language(c.lc_all, c.lc_messages, c.lang, c.system), c.expected)
             << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " "
-            << (c.lang ? c.lang : "-");
+            << (c.lang ? c.lang : "-") << " " << (c.system ? c.system : "-");
+    }
+}
+
+// The help names the ways to end the program and the manual of the system it was built for: on
+// Windows no man page and no signal, but Ctrl+Break, the console window and the manual in the ZIP.
+TEST(CommandLine, HelpSpeaksOfItsSystem) {
+#ifdef _WIN32
+    const char* present[] = {"Ctrl+Break", "129 ", "manual.html"};
+    const char* absent[] = {"man torvex", "SIG", "131"};
+#else
+    const char* present[] = {"man torvex", "SIGTERM", "129, 131, 143"};
+    const char* absent[] = {"Ctrl+Break", ".html"};
+#endif
+    for (Language l : {EN, IT}) {
+        const std::string help = read_command_line({"--help"}, l).out;
+        for (const char* text : present) EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
+        for (const char* text : absent) EXPECT_EQ(help.find(text), std::string::npos) << text << "\n" << help;
+        EXPECT_EQ(help.find("\n\n\n"), std::string::npos) << help; // the pieces join without a gap
     }
 }
 

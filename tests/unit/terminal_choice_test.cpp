@@ -1,6 +1,7 @@
 // What the program makes of a terminal from TERM, COLORTERM, NO_COLOR and the terminal database.
 #include <gtest/gtest.h>
 
+#include "terminal/multiplexer.h"
 #include "terminal/posix/terminal_choice.h"
 
 namespace torvex::testing {
@@ -76,6 +77,45 @@ TEST(TerminalChoice, NoColorSetAndNotEmptyTakesEveryColourAway) {
     EXPECT_EQ(choose_terminal("no-such", "truecolor", "yes", std::nullopt).caps.colours, ColourDepth::None);
     EXPECT_EQ(from_database("xterm-256color", "truecolor", "").caps.colours, ColourDepth::TrueColour);
     EXPECT_TRUE(from_database("xterm-256color", nullptr, "1").caps.blink) << "attributes stay";
+}
+
+TEST(TerminalChoice, MultiplexersFromTheEnvironment) {
+    struct Case {
+        const char *tmux, *sty, *term;
+        Multiplexers want;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "xterm-256color", {false, false}},
+        {"/tmp/tmux-0/default,1,0", nullptr, "xterm-256color", {true, false}},
+        {"/tmp/tmux-0/default,1,0", nullptr, "screen", {true, false}}, // tmux's default entry
+        {nullptr, "1234.pts-0.host", "xterm-256color", {false, true}},
+        {nullptr, nullptr, "screen.xterm-256color", {false, true}},
+        {nullptr, nullptr, "tmux-256color", {true, false}},
+        {"/tmp/tmux-0/default,1,0", "1234.pts-0.host", "screen", {true, true}}, // one inside the other
+        {"", "", nullptr, {false, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(detect_multiplexers(c.tmux, c.sty, c.term), c.want) << (c.term ? c.term : "(unset)");
+}
+
+TEST(TerminalChoice, InsideScreenOnlyWhatScreenDrawsRight) {
+    TerminalCaps caps = xterm_caps(ColourDepth::TrueColour);
+    caps.repeat = true;
+    TerminalCaps in_tmux = caps;
+    limit_to_multiplexers(in_tmux, {true, false});
+    EXPECT_TRUE(in_tmux.repeat && in_tmux.bce) << "tmux repeats ASCII, which is all that is ever repeated";
+    EXPECT_EQ(in_tmux.colours, ColourDepth::TrueColour);
+    for (Multiplexers found : {Multiplexers{false, true}, Multiplexers{true, true}}) {
+        TerminalCaps c = caps;
+        limit_to_multiplexers(c, found);
+        EXPECT_FALSE(c.repeat);
+        EXPECT_FALSE(c.bce);
+        EXPECT_EQ(c.colours, ColourDepth::Indexed256);
+        EXPECT_TRUE(c.erase_chars && c.column_address) << "the rest as declared";
+    }
+    TerminalCaps none = xterm_caps(ColourDepth::None);
+    limit_to_multiplexers(none, {false, true});
+    EXPECT_EQ(none.colours, ColourDepth::None);
 }
 
 } // namespace

@@ -21,9 +21,10 @@ using testing::VtScreen;
 // A display writing into a memory file whose new bytes are fed to a VtScreen of the same size.
 class Rig {
 public:
-    explicit Rig(ColourDepth depth, TermSize size = {})
+    explicit Rig(ColourDepth depth, TermSize size = {}) : Rig(xterm_caps(depth), size) {}
+    explicit Rig(TerminalCaps caps, TermSize size = {})
         : size_(size), vt_(size.rows, size.cols), fd_(::memfd_create("display", 0)),
-          display_(fd_, [this] { return size_; }, xterm_caps(depth)) {
+          display_(fd_, [this] { return size_; }, std::move(caps)) {
         display_.start();
         start_bytes_ = take();
     }
@@ -171,6 +172,38 @@ TEST(TerminalDisplay, EveryCodeIsAGlyphAndNoControlByteIsSent) {
         full_row("≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0"),
     };
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(rig.vt().row(r), want[r - 1]) << "row " << r;
+}
+
+// The repeat sequence carries its character as one byte: only runs of printable ASCII are repeated,
+// and box and shade runs are written out (libvterm repeats anything, so the bytes are what shows it).
+TEST(TerminalDisplay, RepeatsOnlyPrintableAscii) {
+    TerminalCaps caps = xterm_caps(ColourDepth::TrueColour);
+    caps.repeat = true;
+    Rig rig(caps);
+    Frame f = running_frame();
+    put(f, 5, 1, std::string(30, '\xCD'), 11);                      // ═
+    put(f, 6, 1, std::string(30, '\xB1'), 11);                      // ▒
+    put(f, 7, 1, std::string(30, '-') + std::string(30, '\xFA'), 11); // then ·
+    const std::string bytes = rig.present(f);
+    auto times = [](std::string_view glyph, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += glyph;
+        return r;
+    };
+    EXPECT_EQ(rig.vt().row(5), full_row(times("═", 30)));
+    EXPECT_EQ(rig.vt().row(6), full_row(times("▒", 30)));
+    EXPECT_EQ(rig.vt().row(7), full_row(times("-", 30) + times("·", 30)));
+    std::size_t repeats = 0;
+    for (std::size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[end]))) ++end;
+        if (end >= bytes.size() || bytes[end] != 'b') continue;
+        ++repeats;
+        ASSERT_GT(at, 0u);
+        const auto before = static_cast<unsigned char>(bytes[at - 1]);
+        EXPECT_TRUE(before >= 0x20 && before < 0x7F) << "repeat after byte " << int(before);
+    }
+    EXPECT_EQ(repeats, 1u) << "the run of '-' only";
 }
 
 TEST(ColourReduction, Nearest256UsesCubeOrGreyRamp) {

@@ -21,7 +21,8 @@ printf 'x' > "$work/short.keys"
 for _ in $(seq 2000); do printf 'aa1\n1\nn'; done > "$work/long.keys"
 
 wine "$exe" < "$work/short.keys" > /dev/full 2> "$work/err"
-check "a full device" $? 74 "$(cat "$work/err")" "torvex: errore di scrittura: No space left on device"
+# The note's line ends with CR LF, as every line the program writes on Windows.
+check "a full device" $? 74 "$(cat "$work/err")" $'torvex: errore di scrittura: No space left on device\r'
 
 wine "$exe" < "$work/long.keys" 2> "$work/err" | head -c 10 > /dev/null
 check "a reader that leaves early" "${PIPESTATUS[0]}" 141 "$(cat "$work/err")" ""

@@ -43,8 +43,15 @@ keys() {
     sleep 0.2
   done
 }
+# A session of the program, with the environment settings given after its name.
 start() {
-  tmux_ new-session -d -s "$1" -x 80 -y 25 "wine '$exe'; echo \"status \$?\"; sleep 600"
+  local session=$1
+  shift
+  tmux_ new-session -d -s "$session" -x 80 -y 25 "env $* wine '$exe'; echo \"status \$?\"; sleep 600"
+}
+# The colours of the pane, as tmux sends them to a terminal that shows it (the plain ones aside).
+colours() {
+  tmux_ capture-pane -e -p -t "$1" | grep -ao $'\e\[[0-9;]*m' | grep -avxE $'\e\\[(0|39|49)?m' | sort -u
 }
 
 # A calculation: the first screen, the resonance sub-menu, L for a C, the answer, and out.
@@ -52,6 +59,7 @@ start calc
 wait_for calc "MENU PRINCIPALE"
 expect_row calc 3 "                   ░░           TORVEX v.1.4             ░░"
 expect_row calc 16 "          ║                   MENU PRINCIPALE                     ║"
+[ -n "$(colours calc)" ] || { echo "FAIL [calc] the first screen has no colour" >&2; failures=$((failures + 1)); }
 keys calc a a
 wait_for calc "Frequenza di risonanza FR in kHZ?"
 # Esc erases the line; Left moves back over what is typed, and the entry overwrites. (Home and End
@@ -79,5 +87,16 @@ sleep 1
 keys interrupt z
 wait_for interrupt "status 130"
 
-[ $failures -eq 0 ] && echo "wine terminal test: both sessions as expected"
+# NO_COLOR: every cell keeps the console's own attributes, so the pane shows no colour at all.
+start plain NO_COLOR=1
+wait_for plain "MENU PRINCIPALE"
+expect_row plain 16 "          ║                   MENU PRINCIPALE                     ║"
+if [ -n "$(colours plain)" ]; then
+  echo "FAIL [plain] colours with NO_COLOR set:" $(colours plain | cat -v) >&2
+  failures=$((failures + 1))
+fi
+keys plain x q
+wait_for plain "status 0"
+
+[ $failures -eq 0 ] && echo "wine terminal test: every session as expected"
 exit $((failures > 0))

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "terminal/multiplexer.h"
+
 namespace torvex {
 
 namespace {
@@ -64,7 +66,9 @@ TerminalChoice choose_terminal_from_environment() {
     const std::string_view name = term ? term : "";
     std::optional<TerminfoEntry> entry;
     if (!name.empty() && name != "dumb") entry = read_terminfo(term);
-    return choose_terminal(term, std::getenv("COLORTERM"), std::getenv("NO_COLOR"), entry);
+    TerminalChoice choice = choose_terminal(term, std::getenv("COLORTERM"), std::getenv("NO_COLOR"), entry);
+    limit_to_multiplexers(choice.caps, detect_multiplexers(std::getenv("TMUX"), std::getenv("STY"), term));
+    return choice;
 }
 
 } // namespace torvex

@@ -22,7 +22,8 @@ struct TerminalChoice {
 TerminalChoice choose_terminal(const char* term, const char* colorterm, const char* no_color,
                                const std::optional<TerminfoEntry>& entry);
 
-// The same for this process: its environment and the database.
+// The same for this process: its environment and the database, limited to what the multiplexers it
+// runs in (TMUX, STY) draw right.
 TerminalChoice choose_terminal_from_environment();
 
 } // namespace torvex

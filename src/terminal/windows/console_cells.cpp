@@ -33,6 +33,12 @@ WORD cell_attributes(const Frame& frame, const Cell& cell) {
     return static_cast<WORD>(pc_colour(cell_fg_rgb(frame, cell)) | (pc_colour(cell_bg_rgb(frame, cell)) << 4));
 }
 
+ConsoleCells::ConsoleCells(HANDLE out, bool without_colour) : out_(out) {
+    if (!without_colour) return;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    plain_ = GetConsoleScreenBufferInfo(out, &info) ? static_cast<WORD>(info.wAttributes & 0xff) : WORD{0x07};
+}
+
 void ConsoleCells::draw(const Frame& frame, TermSize size) {
     const ScreenFit fit = screen_fit(size);
     if (fit == ScreenFit::TooSmall) {
@@ -47,7 +53,7 @@ void ConsoleCells::draw(const Frame& frame, TermSize size) {
         const Cell& c = frame.cells[i];
         // Every code has a glyph, so no control character reaches the console.
         want[i].Char.UnicodeChar = static_cast<wchar_t>(cp437_to_unicode(c.ch));
-        want[i].Attributes = cell_attributes(frame, c);
+        want[i].Attributes = plain_ ? *plain_ : cell_attributes(frame, c);
     }
     int first = rows, last = -1;
     for (int row = 0; row < rows; ++row) {

@@ -3,6 +3,7 @@
 // frame written as cells with the console's own attributes, the rows that changed in one call, the
 // cursor through the console's cursor calls.
 #include <array>
+#include <optional>
 
 #include "terminal/frame.h"
 #include "terminal/screen_renderer.h"
@@ -15,7 +16,8 @@ WORD cell_attributes(const Frame& frame, const Cell& cell);
 
 class ConsoleCells {
 public:
-    explicit ConsoleCells(HANDLE out) : out_(out) {}
+    // Without colour (NO_COLOR) every cell takes the attributes the console had at start.
+    ConsoleCells(HANDLE out, bool without_colour);
     // Draws the frame on a window of this size: all 25 rows, rows 1 to 24 on a window of 24 rows, or
     // the notice on a smaller one, as on a terminal.
     void draw(const Frame& frame, TermSize size);
@@ -27,6 +29,7 @@ private:
     void place_cursor(const Frame& frame, int rows);
 
     HANDLE out_;
+    std::optional<WORD> plain_; // the one attribute of every cell, without colour
     std::array<CHAR_INFO, kColumns * kRows> shown_{};
     bool valid_ = false; // shown_ is what the window shows
     bool notice_ = false; // the notice is shown instead

@@ -14,7 +14,8 @@ TermSize query_console_size(HANDLE out) {
 }
 
 ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps)
-    : out_(out), way_(way), renderer_(std::move(caps)), cells_(out), size_(query_console_size(out)) {}
+    : out_(out), way_(way), renderer_(std::move(caps)),
+      cells_(out, renderer_.caps().colours == ColourDepth::None), size_(query_console_size(out)) {}
 
 ConsoleDisplay::~ConsoleDisplay() { restore(); }
 

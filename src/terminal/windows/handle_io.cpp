@@ -65,18 +65,24 @@ IoFailure write_all(HANDLE handle, std::string_view bytes) noexcept {
     return {};
 }
 
+std::string with_crlf(std::string_view lines) {
+    std::string out;
+    out.reserve(lines.size() + lines.size() / 32);
+    for (const char c : lines) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 void note_on_stderr(std::string_view line) {
     const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
     if (is_absent(err)) return;
     std::string out(line);
+    out += "\r\n";
     DWORD mode = 0;
-    if (GetConsoleMode(err, &mode)) {
-        out += "\r\n";
-        (void)write_console(err, out);
-    } else {
-        out += '\n';
-        (void)write_all(err, out);
-    }
+    if (GetConsoleMode(err, &mode)) (void)write_console(err, out);
+    else (void)write_all(err, out);
 }
 
 } // namespace torvex

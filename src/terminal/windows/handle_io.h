@@ -2,6 +2,7 @@
 // Writing to the handles of the standard streams: a console takes UTF-16, whatever its code page; a
 // pipe or a file takes the bytes as they are. Failures are told as the same IoFailure, with the same
 // errno values, as on POSIX systems, so that the program ends with the same status and note.
+#include <string>
 #include <string_view>
 
 #include "terminal/interfaces.h"
@@ -22,8 +23,11 @@ IoFailure write_console(HANDLE console, std::string_view utf8) noexcept;
 // /dev/null does.
 IoFailure write_all(HANDLE handle, std::string_view bytes) noexcept;
 
-// The line on standard error, ended by a line feed (CR LF on a console). Nothing is left to tell if
-// that write fails too.
+// Text with "\n" line ends as Windows text tools read it: every line ended by CR LF.
+std::string with_crlf(std::string_view lines);
+
+// The line on standard error, ended by CR LF as every line the program writes there. Nothing is left
+// to tell if that write fails too.
 void note_on_stderr(std::string_view line);
 
 } // namespace torvex

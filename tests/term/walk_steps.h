@@ -1,6 +1,6 @@
 #pragma once
-// The walk through every screen that the terminal benchmark times, shared with the program that draws
-// the same screens through ncurses.
+// The walk through every screen: the terminal benchmark times it, the program that draws the same
+// screens through ncurses follows it, and the multiplexer tests read every screen of it back.
 #include <string>
 #include <utility>
 #include <vector>
