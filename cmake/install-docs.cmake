@@ -5,8 +5,8 @@
 # - The README keeps only the links whose targets are installed beside it; any other link is left as
 #   its text, so that every link of the installed copy resolves.
 # Set by the caller: TORVEX_SOURCE_DIR, TORVEX_WORK_DIR, TORVEX_DOCDIR, TORVEX_MANDIR (relative to the
-# prefix, or absolute), TORVEX_GZIP (empty without gzip), TORVEX_INSTALLED_DOCS (paths relative to the
-# documentation folder).
+# prefix, or absolute; unset: no manual pages), TORVEX_GZIP (empty without gzip), TORVEX_INSTALLED_DOCS
+# (paths relative to the documentation folder).
 
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.20)
@@ -20,7 +20,6 @@ function(torvex_full_path out dir)
 endfunction()
 
 torvex_full_path(docdir "${TORVEX_DOCDIR}")
-torvex_full_path(mandir "${TORVEX_MANDIR}")
 set(work "${TORVEX_WORK_DIR}/installed")
 # Installing the components one at a time (the Debian package) puts the copyright file, not LICENSE,
 # beside the README.
@@ -35,9 +34,14 @@ if(roff_docdir MATCHES " ")
   set(roff_docdir "\"${roff_docdir}\"")
 endif()
 
-foreach(page "torvex.1;man1" "torvex.it.1;it/man1")
-  list(GET page 0 source)
-  list(GET page 1 section)
+set(pages)
+if(TORVEX_MANDIR)
+  torvex_full_path(mandir "${TORVEX_MANDIR}")
+  set(pages "torvex.1=man1" "torvex.it.1=it/man1")
+endif()
+foreach(page IN LISTS pages)
+  string(REGEX REPLACE "=.*" "" source "${page}")
+  string(REGEX REPLACE ".*=" "" section "${page}")
   file(READ "${TORVEX_SOURCE_DIR}/docs/${source}" text)
   string(REPLACE ".IR /usr/share/doc/torvex/ ." ".IR ${roff_docdir} ." text "${text}")
   set(copy "${work}/${section}/torvex.1")

@@ -1,20 +1,14 @@
 // The coil sub-menu and the inductance of a single-layer coil.
 #include "app/banners.h"
+#include "app/formulas.h"
 #include "app/screens.h"
 #include "app/text.h"
-#include "numeric/checked.h"
 #include "console/wait_key.h"
 #include "numeric/number_format.h"
 #include "console/number_input.h"
 #include "console/console.h"
 
 namespace torvex {
-namespace {
-
-constexpr std::uint16_t kSegment = 0x1C80;
-
-} // namespace
-
 Screen coil_menu(CalcState& s) {
     start_screen("  Calcolo della bobina");
     print_text("A) Calcola L di una bobina con determinate caratteristiche fisiche ", true);
@@ -34,17 +28,8 @@ Screen coil_l(CalcState& s) {
     // Fewer than one turn is asked again, without a message.
     do {
         s.turns = input_number(" Numero delle spire");
-    } while (s.turns < 1.0f);
-
-    // L = N^2 * D^2 / (100 * length + 45 * D)
-    const X n2 = checked_mul(widen(s.turns), widen(s.turns), {kSegment, 0x0010});
-    const X d2 = checked_mul(widen(s.diameter), widen(s.diameter), {kSegment, 0x0018});
-    const X numerator = checked_mul(n2, d2, {kSegment, 0x0020});
-    const X by_length = checked_mul(widen(100.0f), widen(s.length), {kSegment, 0x0028});
-    const X by_diameter = checked_mul(widen(45.0f), widen(s.diameter), {kSegment, 0x0030});
-    const X divisor = checked_add(by_length, by_diameter, {kSegment, 0x0038});
-    const X quotient = checked_div(numerator, divisor, {kSegment, 0x0040});
-    s.l = checked_store(quotient, {kSegment, 0x0048});
+    } while (!turns_accepted(s.turns));
+    s.l = coil_inductance(s.diameter, s.length, s.turns);
 
     print_text("", true);
     print_text("L'induttanza di questa bobina e' di ", false);

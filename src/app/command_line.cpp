@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/batch.h"
 #include "console/program_end.h"
 
 namespace torvex {
@@ -16,13 +17,14 @@ struct Texts {
     const char* help_statuses;
     const char* version;
     const char* unknown_option;      // then the option, quoted
-    const char* unexpected_argument; // then the argument, quoted
+    const char* unknown_command;     // then the command, quoted
     const char* see_help;
     const char* write_error; // then the system's name for the error
 };
 
 constexpr Texts kEnglish = {
     "Usage: torvex [OPTION]\n"
+    "       torvex COMMAND --NAME VALUE... [--json | --csv]\n"
     "A full-screen antenna trap calculator for radio amateurs: L for a C at a\n"
     "frequency, C for an L, the resonant frequency and wavelength of an L and a C,\n"
     "the inductance of a coil, and the turns for an L. Without an option it starts\n"
@@ -31,6 +33,15 @@ constexpr Texts kEnglish = {
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and the licence and exit\n"
+    "\n"
+    "Commands: one calculation, printed as the screen shows it (units: kHz, pF,\n"
+    "µH, cm, mm; or with a unit and an SI prefix: 7MHz, 100p, 30mm; 7,5 is 7.5):\n"
+    "  torvex l --fr FR --c C                    the L for a C at a frequency\n"
+    "  torvex c --fr FR --l L                    the C for an L at a frequency\n"
+    "  torvex fr --l L --c C                     the frequency and the wavelength\n"
+    "  torvex coil --d D --len LENGTH --n N      the L of a coil\n"
+    "  torvex turns --l L --d D --len LENGTH --wire WIRE   the turns and the gap\n"
+    "  A value a:b:step gives one row for each step; --json prints JSON, --csv CSV.\n"
     "\n"
     "Keys:\n"
     "  menus          the letter beside a choice; X goes back, and on the main menu\n"
@@ -53,11 +64,13 @@ constexpr Texts kEnglish = {
     "MIT licence: this is free software; you may use, change and redistribute it.\n"
     "It comes with no warranty of any kind.\n",
 
-    "unknown option", "unexpected argument", "torvex --help lists the options", "write error",
+    "unknown option", "unknown command", "torvex --help lists the options",
+    "write error",
 };
 
 constexpr Texts kItalian = {
     "Uso: torvex [OPZIONE]\n"
+    "     torvex COMANDO --NOME VALORE... [--json | --csv]\n"
     "Calcolatore a tutto schermo di trappole per antenne, per radioamatori: L per\n"
     "una C a una data frequenza, C per una L, frequenza di risonanza e lunghezza\n"
     "d'onda di una L e una C, induttanza di una bobina e numero di spire per una L.\n"
@@ -66,6 +79,15 @@ constexpr Texts kItalian = {
     "Opzioni:\n"
     "  -h, --help     mostra questo aiuto ed esce\n"
     "  -V, --version  mostra la versione e la licenza ed esce\n"
+    "\n"
+    "Comandi: un calcolo, scritto come lo mostra lo schermo (unità: kHz, pF, µH,\n"
+    "cm, mm; oppure con unità e prefisso SI: 7MHz, 100p, 30mm; 7,5 vale 7.5):\n"
+    "  torvex l --fr FR --c C                    la L per una C a una frequenza\n"
+    "  torvex c --fr FR --l L                    la C per una L a una frequenza\n"
+    "  torvex fr --l L --c C                     frequenza e lunghezza d'onda\n"
+    "  torvex coil --d D --len LUNGH --n N       la L di una bobina\n"
+    "  torvex turns --l L --d D --len LUNGH --wire FILO   spire e spazio tra le spire\n"
+    "  Un valore a:b:passo dà una riga per passo; --json scrive JSON, --csv CSV.\n"
     "\n"
     "Tasti:\n"
     "  menu           la lettera accanto alla scelta; X torna al menu precedente,\n"
@@ -89,7 +111,7 @@ constexpr Texts kItalian = {
     "Licenza MIT: questo è software libero; lo si può usare, modificare e\n"
     "ridistribuire. Non è fornita alcuna garanzia.\n",
 
-    "opzione sconosciuta", "argomento inatteso", "torvex --help elenca le opzioni",
+    "opzione sconosciuta", "comando sconosciuto", "torvex --help elenca le opzioni",
     "errore di scrittura",
 };
 
@@ -128,6 +150,7 @@ constexpr HelpOfSystem kEnglishSystem = {
     "  130            interrupted (Ctrl+C) during a numeric entry\n"
     "  141            standard output is a pipe whose reader has gone\n"
     "  129, 131, 143  the terminal hung up, or SIGQUIT, or SIGTERM\n"
+    "  128 + n        ended by another signal n (SIGUSR1 138, SIGALRM 142, ...)\n"
     "\n"
     "The full manual: man torvex (in Italian: man -L it torvex)\n",
 };
@@ -138,6 +161,7 @@ constexpr HelpOfSystem kItalianSystem = {
     "  130            interruzione (Ctrl+C) durante l'inserimento di un numero\n"
     "  141            lo standard output è una pipe che nessuno legge più\n"
     "  129, 131, 143  terminale chiuso (SIGHUP), SIGQUIT o SIGTERM\n"
+    "  128 + n        terminato da un altro segnale n (SIGUSR1 138, SIGALRM 142, ...)\n"
     "\n"
     "Il manuale completo: man -L it torvex (in inglese: man torvex)\n",
 };
@@ -178,18 +202,6 @@ Character first_character(std::string_view s) {
     return {n, u >= 0xa0};
 }
 
-// The argument as it may be echoed: a control or a broken sequence shows as "?", so that nothing
-// typed on the command line reaches the terminal as a control.
-std::string as_glyphs(std::string_view arg) {
-    std::string shown;
-    while (!arg.empty()) {
-        const Character c = first_character(arg);
-        shown.append(c.printable ? arg.substr(0, c.length) : "?");
-        arg.remove_prefix(c.length);
-    }
-    return shown;
-}
-
 CommandLine refusal(const Texts& t, const char* what, const std::string& arg) {
     CommandLine c;
     c.start = false;
@@ -207,6 +219,17 @@ CommandLine answer(std::string text) {
 
 } // namespace
 
+// Nothing typed on the command line reaches the terminal as a control.
+std::string as_glyphs(std::string_view arg) {
+    std::string shown;
+    while (!arg.empty()) {
+        const Character c = first_character(arg);
+        shown.append(c.printable ? arg.substr(0, c.length) : "?");
+        arg.remove_prefix(c.length);
+    }
+    return shown;
+}
+
 Language messages_language(const char* lc_all, const char* lc_messages, const char* lang, const char* system) {
     for (const char* v : {lc_all, lc_messages, lang, system}) {
         if (v == nullptr || *v == '\0') continue;
@@ -220,13 +243,22 @@ Language messages_language(const char* lc_all, const char* lc_messages, const ch
 CommandLine read_command_line(const std::vector<std::string>& args, Language language) {
     const Texts& t = language == Language::Italian ? kItalian : kEnglish;
     bool options_ended = false;
-    for (const std::string& a : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (!options_ended && a == "--") {
             options_ended = true;
             continue;
         }
         const bool option = !options_ended && a.size() > 1 && a[0] == '-';
-        if (!option) return refusal(t, t.unexpected_argument, a);
+        if (!option) {
+            // The first operand names a batch command; its options follow it.
+            const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            for (const std::string& r : rest) {
+                if (r == "-h" || r == "--help") return answer(help_text(language));
+            }
+            if (auto batch = run_batch(a, rest, language)) return *std::move(batch);
+            return refusal(t, t.unknown_command, a);
+        }
         if (a == "-h" || a == "--help") return answer(help_text(language));
         if (a == "-V" || a == "--version") return answer(t.version);
         return refusal(t, t.unknown_option, a);

@@ -28,6 +28,9 @@ struct CommandLine {
     std::string err; // for standard error (a one-line message, status 2)
 };
 
+// An argument as it may be echoed in a message: a control or a broken UTF-8 sequence shows as "?".
+std::string as_glyphs(std::string_view arg);
+
 // args are the arguments after the program's name.
 CommandLine read_command_line(const std::vector<std::string>& args, Language language);
 

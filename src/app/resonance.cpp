@@ -1,8 +1,8 @@
 // The resonance sub-menu and its two calculations: L for a C, and C for an L, at a frequency.
 #include "app/banners.h"
+#include "app/formulas.h"
 #include "app/screens.h"
 #include "app/text.h"
-#include "numeric/checked.h"
 #include "console/wait_key.h"
 #include "numeric/number_format.h"
 #include "console/number_input.h"
@@ -13,15 +13,6 @@ namespace {
 
 constexpr const char* kTitle = " Determina L e C per una determinata FR ";
 constexpr const char* kFrPrompt = " Frequenza di risonanza FR in kHZ";
-
-// 25330 / ((fr / 1000)^2 * x), each step checked at its own address.
-float resonance_formula(float fr, float x, std::uint16_t segment) {
-    const X scaled = checked_div(widen(fr), widen(1000.0f), {segment, 0x0010});
-    const X squared = checked_mul(scaled, scaled, {segment, 0x0018});
-    const X product = checked_mul(squared, widen(x), {segment, 0x0020});
-    const X quotient = checked_div(widen(25330.0f), product, {segment, 0x0028});
-    return checked_store(quotient, {segment, 0x0030});
-}
 
 void print_heading(const char* subtitle) {
     start_screen(kTitle);
@@ -46,7 +37,7 @@ Screen l_calc(CalcState& s) {
     print_heading(" Calcola L per un determinato valore di C ");
     s.fr = input_number(kFrPrompt);
     s.c = input_number(" Capacita' in parallelo in pF");
-    s.l = resonance_formula(s.fr, s.c, 0x1A20);
+    s.l = inductance_for(s.fr, s.c);
     print_text("Per ottenere la risonanza del circuito LC a", false);
     print_number(s.fr, false);
     print_text("kHZ necessita una L di", false);
@@ -62,7 +53,7 @@ Screen c_calc(CalcState& s) {
     print_heading(" Calcola C per un determinato valore di L ");
     s.fr = input_number(kFrPrompt);
     s.l = input_number(inductance_prompt());
-    s.c = resonance_formula(s.fr, s.l, 0x1A60);
+    s.c = capacitance_for(s.fr, s.l);
     print_text("Per ottenere la risonanza del circuito LC ", true);
     print_text("a", false);
     print_number(s.fr, false);

@@ -2,6 +2,7 @@
 // The program's ends other than the normal one: the fatal error report, the interrupt report and the
 // closing steps they share, with the exit statuses a script can tell apart.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "numeric/checked.h"
@@ -18,6 +19,9 @@ inline constexpr int kStatusBrokenPipe = 141; // what a shell shows for a progra
 inline constexpr int kStatusIoError = 74;     // a read or write of the standard streams failed
 
 [[noreturn]] void fatal_error(std::uint16_t code, Address where);
+// The report's one row for a fault: its message, the module and the address ("Divisione per zero nel
+// modulo VARPEN6  all'indirizzo 1A20:0028"), the same words wherever it is shown.
+std::string fault_report(std::uint16_t code, Address where);
 // An arithmetic fault of a formula, reported at the cursor as a fatal error.
 [[noreturn]] inline void report_fault(const ArithmeticFault& fault) { fatal_error(fault.code, fault.where); }
 [[noreturn]] void user_break();

@@ -49,6 +49,7 @@ struct Run {
     std::string keys = std::string(kSession);
     Output out = Output::Pipe;
     bool close_stderr = false;
+    std::vector<std::string> args{}; // after the program's name, in the C locale
 };
 
 struct Outcome {
@@ -84,7 +85,11 @@ int open_or_die(const char* path, int flags) {
     if (r.close_stderr) ::close(2);
     else ::dup2(err_write, 2);
     for (int fd = 3; fd < 64; ++fd) ::close(fd);
-    ::execl(TORVEX_BINARY, TORVEX_BINARY, static_cast<char*>(nullptr));
+    if (!r.args.empty()) ::setenv("LC_ALL", "C", 1);
+    std::vector<char*> argv{const_cast<char*>(TORVEX_BINARY)};
+    for (const std::string& a : r.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(TORVEX_BINARY, argv.data());
     ::_exit(127);
 }
 
@@ -246,6 +251,38 @@ TEST(Reports, StayInTheStreamWhenOutputIsRedirected) {
     EXPECT_EQ(o.status, 1);
     EXPECT_NE(o.out.find("Divisione per zero nel modulo VARPEN6  all'indirizzo"), std::string::npos);
     EXPECT_EQ(o.err, "");
+}
+
+// The batch commands write as the program does: a full device is named with 74, a reader that goes
+// away ends them as a broken pipe does (141), and a refusal leaves standard output empty.
+// A batch command's run (TEST bodies cannot name Run: it is a member of the fixture's base).
+Outcome run_command(std::vector<std::string> args, Output out = Output::Pipe) {
+    Run r;
+    r.out = out;
+    r.args = std::move(args);
+    return run_program(r);
+}
+
+TEST(BatchCommands, WriteFailuresAndRefusals) {
+    const Outcome f = run_command({"l", "--fr", "7000", "--c", "100"}, Output::Full);
+    EXPECT_EQ(f.status, 74);
+    EXPECT_EQ(f.err, std::string("torvex: write error: ") + std::strerror(ENOSPC) + "\n");
+
+    // Some 9 megabytes of rows.
+    const Outcome g = run_command({"l", "--fr", "1:300000:1", "--c", "100"}, Output::ReaderLeavesAfter10);
+    print_figures("batch rows, reader gone", g);
+    EXPECT_EQ(g.status, 141);
+    EXPECT_EQ(g.err, "");
+
+    const Outcome r = run_command({"l", "--fr", "7000", "--c", "7,5,3"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "torvex l: unreadable value for --c: '7,5,3' (torvex --help lists the options)\n");
+
+    const Outcome z = run_command({"l", "--fr", "0", "--c", "100"});
+    EXPECT_EQ(z.status, 1);
+    EXPECT_EQ(z.out, "");
+    EXPECT_EQ(z.err, "torvex: Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028\n");
 }
 
 } // namespace

@@ -27,11 +27,14 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Compiles source (with the extended names) into the folder; whether tic took it.
-    bool compile(std::string_view source) const {
+    // Compiles source (with the extended names) into the folder, or into its subfolder; whether tic
+    // took it.
+    bool compile(std::string_view source, const std::string& subfolder = {}) const {
         const std::string src = path_ + "/source.ti";
+        const std::string into = subfolder.empty() ? path_ : path_ + "/" + subfolder;
+        std::filesystem::create_directories(into);
         std::ofstream(src) << source;
-        const std::string cmd = "tic -x -o '" + path_ + "' '" + src + "' >/dev/null 2>&1";
+        const std::string cmd = "tic -x -o '" + into + "' '" + src + "' >/dev/null 2>&1";
         return std::system(cmd.c_str()) == 0;
     }
 

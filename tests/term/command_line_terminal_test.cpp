@@ -29,7 +29,7 @@ const OptionCase kCases[] = {
     {"unknown_option_italian", {"LANG=it_IT.UTF-8"}, {"--bogus"}, 2, "",
      "torvex: opzione sconosciuta '--bogus' (torvex --help elenca le opzioni)\r\n"},
     {"argument_italian", {"LANG=it_IT.UTF-8"}, {"ab\x1b[2J"}, 2, "",
-     "torvex: argomento inatteso 'ab?[2J' (torvex --help elenca le opzioni)\r\n"},
+     "torvex: comando sconosciuto 'ab?[2J' (torvex --help elenca le opzioni)\r\n"},
 };
 
 class Options : public ::testing::TestWithParam<OptionCase> {};

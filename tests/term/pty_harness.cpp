@@ -63,6 +63,7 @@ struct Redirects {
     else ::unsetenv("COLORTERM");
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
+    for (const auto& [name, value] : o.env) ::setenv(name.c_str(), value.c_str(), 1);
     if (o.command.empty()) ::execl(TORVEX_BINARY, TORVEX_BINARY, static_cast<char*>(nullptr));
     std::vector<char*> argv;
     for (const auto& a : o.command) argv.push_back(const_cast<char*>(a.c_str()));
@@ -111,7 +112,9 @@ struct Redirects {
         const int code = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
         const long long cpu_us = (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000000LL +
                                  use.ru_utime.tv_usec + use.ru_stime.tv_usec;
-        write_report(report, "exit " + std::to_string(code) + " " + std::to_string(cpu_us) + "\n");
+        const int sig = WIFSIGNALED(st) ? WTERMSIG(st) : 0;
+        write_report(report, "exit " + std::to_string(code) + " " + std::to_string(cpu_us) + " " +
+                                 std::to_string(sig) + "\n");
         ::_exit(0);
     }
 }
@@ -199,7 +202,8 @@ void PtyProgram::read_reports() {
         else if (line.rfind("exit ", 0) == 0) {
             char* end = nullptr;
             status_ = static_cast<int>(std::strtol(line.c_str() + 5, &end, 10));
-            cpu_seconds_ = static_cast<double>(std::strtoll(end, nullptr, 10)) / 1e6;
+            cpu_seconds_ = static_cast<double>(std::strtoll(end, &end, 10)) / 1e6;
+            death_signal_ = static_cast<int>(std::strtol(end, nullptr, 10));
         }
     }
 }
@@ -263,6 +267,21 @@ void PtyProgram::hang_up() {
     pump(0);
     ::close(master_);
     master_ = -1;
+}
+
+std::optional<int> PtyProgram::wait_exit_unread(int timeout_ms) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!status_ && ms_left(deadline) > 0) {
+        pollfd p{reports_, POLLIN, 0};
+        ::poll(&p, 1, std::min(20, ms_left(deadline)));
+        read_reports();
+    }
+    return status_;
+}
+
+std::size_t PtyProgram::unread_output() const {
+    int n = 0;
+    return master_ >= 0 && ::ioctl(master_, FIONREAD, &n) == 0 ? static_cast<std::size_t>(n) : 0;
 }
 
 std::optional<int> PtyProgram::wait_exit(int timeout_ms) {

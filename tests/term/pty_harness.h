@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include <termios.h>
 #include <sys/types.h>
@@ -23,6 +24,7 @@ struct PtyOptions {
     bool sighup_ignored = false;         // started as nohup starts it
     bool keys_from_pipe = false;         // standard input a pipe that send_input writes
     bool screen_to_pipe = false;         // standard output a pipe, read into stream_output
+    std::vector<std::pair<std::string, std::string>> env{}; // more of the environment, set last
     std::vector<std::string> command;    // another program and its arguments; empty: the calculator
 };
 
@@ -62,6 +64,12 @@ public:
     void hang_up();
     // The program's exit status (128 + n after signal n), reading its output meanwhile.
     std::optional<int> wait_exit(int timeout_ms = 5000);
+    // The same without reading the terminal's output: a terminal that has stopped reading.
+    std::optional<int> wait_exit_unread(int timeout_ms = 5000);
+    // The bytes the program has written that the terminal has not read yet.
+    std::size_t unread_output() const;
+    // The signal the program died of, once it has ended; 0 when it exited.
+    int death_signal() const { return death_signal_; }
     // Whether the program is stopped (SIGTSTP) within timeout_ms.
     bool wait_stopped(int timeout_ms = 5000);
 
@@ -87,6 +95,7 @@ private:
     std::string report_buf_;
     std::optional<int> status_;
     std::optional<double> cpu_seconds_;
+    int death_signal_ = 0;
     int stops_ = 0;
 };
 

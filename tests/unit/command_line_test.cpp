@@ -31,11 +31,11 @@ TEST(CommandLine, WhichArgumentDecides) {
          "torvex: unknown option '--bogus' (torvex --help lists the options)\n"},
         {{"--help=yes"}, false, 2, nullptr, "torvex: unknown option '--help=yes' (torvex --help lists the options)\n"},
         {{"-hV"}, false, 2, nullptr, "torvex: unknown option '-hV' (torvex --help lists the options)\n"},
-        {{"foo"}, false, 2, nullptr, "torvex: unexpected argument 'foo' (torvex --help lists the options)\n"},
-        {{"-"}, false, 2, nullptr, "torvex: unexpected argument '-' (torvex --help lists the options)\n"},
+        {{"foo"}, false, 2, nullptr, "torvex: unknown command 'foo' (torvex --help lists the options)\n"},
+        {{"-"}, false, 2, nullptr, "torvex: unknown command '-' (torvex --help lists the options)\n"},
         {{"--", "--help"}, false, 2, nullptr,
-         "torvex: unexpected argument '--help' (torvex --help lists the options)\n"},
-        {{""}, false, 2, nullptr, "torvex: unexpected argument '' (torvex --help lists the options)\n"},
+         "torvex: unknown command '--help' (torvex --help lists the options)\n"},
+        {{""}, false, 2, nullptr, "torvex: unknown command '' (torvex --help lists the options)\n"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -54,7 +54,7 @@ TEST(CommandLine, ItalianTexts) {
     EXPECT_EQ(read_command_line({"--help"}, IT).out.rfind("Uso: torvex [OPZIONE]\n", 0), 0u);
     EXPECT_NE(read_command_line({"--version"}, IT).out.find("Licenza MIT"), std::string::npos);
     EXPECT_EQ(read_command_line({"-x"}, IT).err, "torvex: opzione sconosciuta '-x' (torvex --help elenca le opzioni)\n");
-    EXPECT_EQ(read_command_line({"uno"}, IT).err, "torvex: argomento inatteso 'uno' (torvex --help elenca le opzioni)\n");
+    EXPECT_EQ(read_command_line({"uno"}, IT).err, "torvex: comando sconosciuto 'uno' (torvex --help elenca le opzioni)\n");
 }
 
 // Whatever is typed on the command line, the message echoes glyphs only: a control byte, a C1
@@ -75,7 +75,7 @@ TEST(CommandLine, RefusalEchoesGlyphsOnly) {
     };
     // clang-format on
     for (const auto& [arg, shown] : cases) {
-        EXPECT_EQ(read_command_line({arg}, EN).err, "torvex: unexpected argument '" + shown + "' (torvex --help lists the options)\n")
+        EXPECT_EQ(read_command_line({arg}, EN).err, "torvex: unknown command '" + shown + "' (torvex --help lists the options)\n")
             << arg;
     }
 }

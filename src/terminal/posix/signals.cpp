@@ -65,25 +65,36 @@ void on_stop(int) {
     errno = saved;
 }
 
-void on_end(int sig) {
-    give_back_terminal();
-    ::_exit(128 + sig);
-}
+void on_end(int sig) { die_of_signal(sig); }
 
-// A crash still gives the terminal back; then the signal's own action (SA_RESETHAND) takes over.
-void on_crash(int sig) {
-    give_back_terminal();
-    ::raise(sig);
-}
+// The signals whose default is to end the process, apart from SIGINT (the break) and SIGPIPE
+// (ignored: a failed write says it).
+constexpr int kEndingSignals[] = {
+    SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO,  SIGXCPU, SIGXFSZ,
+    SIGSYS,  SIGTRAP, SIGSEGV, SIGBUS,  SIGILL,  SIGFPE,  SIGABRT,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+#ifdef SIGLOST
+    SIGLOST,
+#endif
+};
 
-// Only where nobody else (a sanitizer, a debugger's helper) has taken the signal already.
-void set_crash_handler(int sig) {
+// Only where the signal still has its default action: one ignored at start (nohup, a background
+// job) stays ignored, and one that a sanitizer or a debugger's helper took is left to it.
+void set_ending_handler(int sig) {
     struct sigaction old {};
-    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO)) return;
     struct sigaction sa {};
-    sa.sa_handler = on_crash;
+    sa.sa_handler = on_end;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESETHAND;
+    sa.sa_flags = SA_RESTART;
     ::sigaction(sig, &sa, nullptr);
 }
 
@@ -115,11 +126,25 @@ void install_signal_handling() {
     set_handler(SIGWINCH, on_resize);
     set_handler(SIGCONT, on_continue);
     set_handler(SIGTSTP, on_stop);
-    set_handler(SIGTERM, on_end);
-    set_handler_unless_ignored(SIGHUP, on_end);
-    set_handler_unless_ignored(SIGQUIT, on_end);
     set_handler(SIGPIPE, SIG_IGN);
-    for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) set_crash_handler(sig);
+    for (int sig : kEndingSignals) set_ending_handler(sig);
+#ifdef SIGRTMIN
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) set_ending_handler(sig);
+#endif
+}
+
+void die_of_signal(int sig) noexcept {
+    give_back_terminal();
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(sig, &sa, nullptr);
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, sig);
+    sigprocmask(SIG_UNBLOCK, &s, nullptr);
+    ::raise(sig);
+    ::_exit(128 + sig); // not reached: the signal's own action has ended the process
 }
 
 int wake_fd() { return g_pipe[0]; }

@@ -9,10 +9,14 @@
 namespace torvex {
 
 // SIGINT is Ctrl+Break; SIGWINCH a new size; SIGTSTP gives the terminal back and stops, SIGCONT takes
-// it again; SIGTERM, SIGHUP and SIGQUIT give it back and end with status 128 + the signal; SIGPIPE is
-// ignored; a crash (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) gives it back and then crashes. Safe to
-// call more than once.
+// it again; SIGPIPE is ignored; every other signal whose default is to end the process (SIGTERM,
+// SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, a crash, ...) gives the terminal back and then ends the process
+// as that signal does, so its parent sees the death it sent. A signal ignored at start stays ignored;
+// one already taken (a sanitizer's) is left to its taker. Safe to call more than once.
 void install_signal_handling();
+
+// Gives the terminal back and ends the process of sig, with the signal's own default action.
+[[noreturn]] void die_of_signal(int sig) noexcept;
 
 // The read end of the self-pipe, for poll; -1 before install_signal_handling.
 int wake_fd();

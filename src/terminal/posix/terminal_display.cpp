@@ -3,6 +3,8 @@
 #include <sys/ioctl.h>
 
 #include "terminal/posix/fd_write.h"
+#include "terminal/posix/leaving_place.h"
+#include "terminal/posix/terminal_write.h"
 #include "terminal/posix/tty_state.h"
 
 namespace torvex {
@@ -36,6 +38,7 @@ void TerminalDisplay::present(const Frame& frame) {
     if (enter_again_) out_ += enter_;
     enter_again_ = false;
     renderer_.render(frame, size_, out_);
+    if (renderer_.caps().leave_screen.empty()) arm_leaving_cursor(leaving_place(frame, size_, renderer_.caps()));
     if (!out_.empty()) send(out_);
 }
 
@@ -44,7 +47,7 @@ void TerminalDisplay::bell() {
 }
 
 void TerminalDisplay::send(std::string_view bytes) {
-    if (!failure_) failure_ = write_failure_of(write_all(fd_, bytes), true);
+    if (!failure_) failure_ = write_failure_of(write_to_terminal(fd_, bytes), true);
 }
 
 void TerminalDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }

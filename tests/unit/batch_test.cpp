@@ -1,0 +1,281 @@
+// The batch commands as a script sees them: what they print for the examples, how values with units,
+// prefixes and a decimal comma are read, ranges, JSON and CSV, and every refusal with its status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/batch_values.h"
+#include "app/command_line.h"
+#include "numeric/bit_cast.h"
+#include "numeric/number_parse.h"
+
+#if __has_include(<nlohmann/json.hpp>)
+#include <nlohmann/json.hpp>
+#define TORVEX_JSON_READER 1
+#endif
+
+namespace torvex::testing {
+namespace {
+
+using Args = std::vector<std::string>;
+
+CommandLine run(const Args& args, Language language = Language::English) {
+    return read_command_line(args, language);
+}
+
+std::string label(const Args& args) {
+    std::string s;
+    for (const auto& a : args) s += "[" + a + "]";
+    return s;
+}
+
+std::uint32_t bits(float v) { return torvex::bit_cast<std::uint32_t>(v); }
+
+TEST(Batch, Examples) {
+    const struct {
+        Args args;
+        const char* out;
+    } cases[] = {
+        {{"l", "--fr", "7000", "--c", "100"}, "L = 5.169388 \xC2\xB5H\n"},
+        {{"c", "--fr", "7000", "--l", "5.169388"}, "C = 100 pF\n"},
+        {{"fr", "--l", "5.169388", "--c", "100"}, "FR = 7000.062 kHz   lambda = 42.85677 m\n"},
+        {{"coil", "--d", "3", "--len", "4", "--n", "20"}, "L = 6.728972 \xC2\xB5H\n"},
+        {{"turns", "--l", "5.169388", "--d", "3", "--len", "4", "--wire", "1"},
+         "N = 17.52973   gap = 1.359385 mm\n"},
+        // Longer names, "=" forms, any order; a negative value after its option; the screen's digits.
+        {{"inductance", "--capacitance=100", "--frequency", "7000"}, "L = 5.169388 \xC2\xB5H\n"},
+        {{"turns", "--wire-diameter=1", "--length", "3", "--diameter", "2", "--inductance", "4.102564"},
+         "N = 20   gap = .5263157 mm\n"},
+        {{"c", "--fr", "-7000", "--l", "-5.169388"}, "C = -100 pF\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine r = run(c.args);
+        EXPECT_FALSE(r.start) << label(c.args);
+        EXPECT_EQ(r.status, 0) << label(c.args);
+        EXPECT_EQ(r.out, c.out) << label(c.args);
+        EXPECT_EQ(r.err, "") << label(c.args);
+    }
+    EXPECT_EQ(run({"turns", "--l", "10", "--d", "3", "--len", "5", "--wire", ".8"}, Language::Italian).out,
+              "N = 26.5623   spazio = 1.12471 mm\n");
+}
+
+// A value with a unit, a prefix or a decimal comma gives the bits of the plain number typed in the
+// screen's unit.
+TEST(Batch, UnitsPrefixesAndDecimalComma) {
+    const Quantity kFr{"Hz", 3}, kC{"F", -12}, kL{"H", -6}, kCm{"m", -2}, kMm{"m", -3}, kCount{"", 0};
+    const struct {
+        Quantity q;
+        const char* written;
+        const char* typed; // in the screen's unit
+    } cases[] = {
+        {kFr, "7MHz", "7000"},
+        {kFr, "7.05 MHz", "7050"},
+        {kFr, "7000kHz", "7000"},
+        {kFr, "7000000Hz", "7000"},
+        {kFr, "7k", "7"},
+        {kFr, "14.2M", "14200"},
+        {kFr, "7000 kHZ", "7000"},
+        {kFr, "7,5", "7.5"},
+        {kFr, "-7,1MHz", "-7100"},
+        {kFr, ".5G", "500000"},
+        {kC, "100p", "100"},
+        {kC, "100pF", "100"},
+        {kC, "0.1nF", "100"},
+        {kC, "1e-10F", "100"},
+        {kC, "47 pf", "47"},
+        {kL, "5.2uH", "5.2"},
+        {kL, "5,2\xC2\xB5H", "5.2"},
+        {kL, "5.2\xCE\xBCH", "5.2"},
+        {kL, "5200nH", "5.2"},
+        {kL, "0.0052mH", "5.2"},
+        {kL, "1H", "1000000"},
+        {kCm, "30mm", "3"},
+        {kCm, "0.03m", "3"},
+        {kCm, "3cm", "3"},
+        {kCm, "2,54", "2.54"},
+        {kMm, "1mm", "1"},
+        {kMm, "0.1cm", "1"},
+        {kMm, "800um", ".8"},
+        {kMm, "0,8", "0.8"},
+        {kCount, "20,5", "20.5"},
+        // What the entry line reads stays as it is.
+        {kFr, "&H1B58", "7000"},
+        {kFr, "7D3", "7000"},
+        {kFr, " 7 000 ", "7000"},
+        {kFr, "7e3", "7000"},
+        {kFr, "7mHz", ".000007"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const Values v = read_values(c.written, c.q);
+        ASSERT_EQ(v.error, ValueError::None);
+        ASSERT_EQ(v.values.size(), 1u);
+        EXPECT_FALSE(v.range);
+        const ParseResult typed = parse_number(c.typed);
+        ASSERT_EQ(typed.status, ParseStatus::Ok);
+        EXPECT_EQ(bits(v.values[0]), bits(typed.value));
+    }
+    // Through the command: "7MHz" and "7000" give the same line.
+    EXPECT_EQ(run({"l", "--fr", "7MHz", "--c", "100p"}).out, run({"l", "--fr", "7000", "--c", "100"}).out);
+
+    for (const char* bad : {"7,5,3", "7.5,3", "7MHzz", "7 MHz x", "1.2.3", "7kHz?", "MHz", "7 k Hz"}) {
+        EXPECT_EQ(read_values(bad, kFr).error, ValueError::Unreadable) << "[" << bad << "]";
+    }
+    EXPECT_EQ(read_values("20k", kCount).error, ValueError::Unreadable);
+    EXPECT_EQ(read_values("7MF", kFr).error, ValueError::Unreadable);
+    EXPECT_EQ(read_values("1e39", kFr).error, ValueError::TooLarge);
+    EXPECT_EQ(read_values("1e36GHz", kFr).error, ValueError::TooLarge);
+}
+
+TEST(Batch, RangeRowsAreTheSingleValuesRows) {
+    const CommandLine r = run({"l", "--fr", "7000:7300:50", "--c", "100"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(r.out.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines.front(), "FR = 7000 kHz   L = 5.169388 \xC2\xB5H");
+    for (int i = 0; i < 7; ++i) {
+        const std::string fr = std::to_string(7000 + 50 * i);
+        const std::string single = run({"l", "--fr", fr, "--c", "100"}).out;
+        EXPECT_EQ(lines[i], "FR = " + fr + " kHz   " + single.substr(0, single.size() - 1));
+    }
+    // Units in a range; a falling range; the last value reached only when the step lands on it.
+    EXPECT_EQ(run({"l", "--fr", "7MHz:7.3MHz:50kHz", "--c", "100"}).out, r.out);
+    EXPECT_EQ(run({"c", "--fr", "7300:7000:-150", "--l", "1"}).out,
+              "FR = 7300 kHz   C = 475.3237 pF\nFR = 7150 kHz   C = 495.4766 pF\nFR = 7000 kHz   C = "
+              "516.9388 pF\n");
+    EXPECT_EQ(run({"l", "--fr", "1:2:0,3", "--c", "1"}).out.find("FR = 2 "), std::string::npos);
+
+    // Each value of a range is computed in decimal and read as typed: 0.3 is the typed 0.3, not
+    // 0.1 + 0.1 + 0.1 in binary.
+    const Values v = read_values("0.1:0.3:0.1", {"F", -12});
+    ASSERT_EQ(v.values.size(), 3u);
+    EXPECT_TRUE(v.range);
+    EXPECT_EQ(bits(v.values[2]), bits(parse_number("0.3").value));
+    EXPECT_EQ(read_values("7:7:1", {"Hz", 3}).values.size(), 1u);
+
+    // Two ranges: every combination, the first option of the screen's order varying slowest.
+    const CommandLine two = run({"l", "--c", "100:200:100", "--fr", "7000:7050:50"});
+    EXPECT_EQ(two.out, "FR = 7000 kHz   C = 100 pF   L = 5.169388 \xC2\xB5H\n"
+                       "FR = 7000 kHz   C = 200 pF   L = 2.584694 \xC2\xB5H\n"
+                       "FR = 7050 kHz   C = 100 pF   L = 5.096323 \xC2\xB5H\n"
+                       "FR = 7050 kHz   C = 200 pF   L = 2.548162 \xC2\xB5H\n");
+}
+
+TEST(Batch, JsonReadBackByAJsonReader) {
+#ifdef TORVEX_JSON_READER
+    const CommandLine one = run({"fr", "--l", "5.169388", "--c", "100", "--json"});
+    ASSERT_EQ(one.status, 0);
+    const nlohmann::json j = nlohmann::json::parse(one.out);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j.size(), 4u);
+    EXPECT_EQ(j.at("c_pf"), "100");
+    EXPECT_EQ(j.at("l_uh"), "5.169388");
+    EXPECT_EQ(j.at("fr_khz"), "7000.062");
+    EXPECT_EQ(j.at("lambda_m"), "42.85677");
+
+    const CommandLine rows =
+        run({"turns", "--l", "1:3:1", "--d", "3", "--len", "4", "--wire", ".5", "--json"});
+    ASSERT_EQ(rows.status, 0);
+    const nlohmann::json a = nlohmann::json::parse(rows.out);
+    ASSERT_TRUE(a.is_array());
+    ASSERT_EQ(a.size(), 3u);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::string l = std::to_string(i + 1);
+        EXPECT_EQ(a[i].at("l_uh"), l);
+        EXPECT_EQ(a[i].at("wire_mm"), ".5");
+        // The numbers are the same texts as the plain output's.
+        const std::string plain = run({"turns", "--l", l, "--d", "3", "--len", "4", "--wire", ".5"}).out;
+        EXPECT_EQ("N = " + a[i].at("n").get<std::string>() +
+                      "   gap = " + a[i].at("gap_mm").get<std::string>() + " mm\n",
+                  plain);
+    }
+#else
+    GTEST_SKIP() << "no JSON reader (nlohmann/json.hpp) in this build";
+#endif
+}
+
+TEST(Batch, CsvHasAHeaderAndOneLineARow) {
+    EXPECT_EQ(run({"coil", "--d", "2:3:1", "--len", "3", "--n", "20", "--csv"}).out,
+              "d_cm,len_cm,n,l_uh\n2,3,20,4.102564\n3,3,20,8.275862\n");
+    EXPECT_EQ(run({"l", "--fr", "7000", "--c", "100", "--csv"}).out, "fr_khz,c_pf,l_uh\n7000,100,5.169388\n");
+}
+
+TEST(Batch, RefusalsAreOneLineWithStatus2) {
+    const std::string help = " (torvex --help lists the options)\n";
+    const struct {
+        Args args;
+        const char* err; // without the pointer to --help
+    } cases[] = {
+        {{"lc"}, "torvex: unknown command 'lc'"},
+        {{"l", "--fr", "7000", "--x", "1"}, "torvex l: unknown option '--x'"},
+        {{"l", "--fr", "7000", "--l", "1"}, "torvex l: unknown option '--l'"},
+        {{"l", "--fr", "7000", "--c"}, "torvex l: --c needs a value"},
+        {{"l", "--fr", "", "--c", "1"}, "torvex l: --fr needs a value"},
+        {{"l", "--fr", "7000"}, "torvex l: missing option --c"},
+        {{"l", "--fr", "1", "--fr", "2", "--c", "1"}, "torvex l: --fr is given twice"},
+        {{"l", "7000", "100"}, "torvex l: unexpected argument '7000'"},
+        {{"l", "--fr", "7,5,3", "--c", "1"}, "torvex l: unreadable value for --fr: '7,5,3'"},
+        {{"l", "--fr", "12%%", "--c", "1"}, "torvex l: unreadable value for --fr: '12%%'"},
+        {{"l", "--fr", "1.5%", "--c", "1"}, "torvex l: unreadable value for --fr: '1.5%'"},
+        {{"l", "--fr", "1E39", "--c", "1"}, "torvex l: value too large for --fr: '1E39'"},
+        {{"l", "--fr", "1:\x1b[2J", "--c", "1"}, "torvex l: unreadable value for --fr: '1:?[2J'"},
+        {{"l", "--fr", "7300:7000:50", "--c", "1"}, "torvex l: empty range for --fr: '7300:7000:50'"},
+        {{"l", "--fr", "1:2:0", "--c", "1"}, "torvex l: zero step in the range for --fr: '1:2:0'"},
+        {{"l", "--fr", "1:2", "--c", "1"}, "torvex l: unreadable value for --fr: '1:2'"},
+        {{"l", "--fr", "0:2000000:1", "--c", "1"},
+         "torvex l: too many values (more than 1000000) in the range for --fr: '0:2000000:1'"},
+        {{"l", "--fr", "1:2000:1", "--c", "1:1000:1"}, "torvex l: too many rows (more than 1000000)"},
+        {{"coil", "--d", "3", "--len", "4", "--n", ".5"}, "torvex coil: --n must be at least 1: '.5'"},
+        {{"coil", "--d", "3", "--len", "4", "--n", "0:2:1"}, "torvex coil: --n must be at least 1: '0:2:1'"},
+        {{"l", "--fr", "1", "--c", "1", "--json", "--csv"}, "torvex l: --json and --csv exclude each other"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine r = run(c.args);
+        EXPECT_EQ(r.status, 2) << label(c.args);
+        EXPECT_EQ(r.out, "") << label(c.args);
+        EXPECT_EQ(r.err, c.err + help) << label(c.args);
+    }
+    EXPECT_EQ(run({"l", "--fr", "7000"}, Language::Italian).err,
+              "torvex l: manca l'opzione --c (torvex --help elenca le opzioni)\n");
+    EXPECT_EQ(run({"fr", "--c", "x", "--l", "1"}, Language::Italian).err,
+              "torvex fr: valore illeggibile per --c: 'x' (torvex --help elenca le opzioni)\n");
+    // --help among a command's options answers as --help does.
+    EXPECT_EQ(run({"l", "--fr", "7000", "--help"}).out, run({"--help"}).out);
+}
+
+TEST(Batch, ArithmeticFaultIsTheReportWithStatus1) {
+    const struct {
+        Args args;
+        const char* report;
+    } cases[] = {
+        {{"l", "--fr", "0", "--c", "100"}, "Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028"},
+        {{"l", "--fr", "1", "--c", "1E-30"}, "Overflow nel modulo VARPEN6  all'indirizzo 1A20:0030"},
+        {{"fr", "--c", "-100", "--l", "5"},
+         "Chiamata di funzione non lecita nel modulo VARPEN6  all'indirizzo 1B40:0018"},
+        {{"coil", "--d", "0", "--len", "0", "--n", "20"},
+         "Overflow nel modulo VARPEN6  all'indirizzo 1C80:0040"},
+        {{"turns", "--l", ".25", "--d", "25", "--len", "13.75", "--wire", "1"},
+         "Divisione per zero nel modulo VARPEN6  all'indirizzo 1D20:0078"},
+        // A fault in any row of a range: nothing of the others is printed.
+        {{"c", "--fr", "-1:1:1", "--l", "5", "--csv"},
+         "Divisione per zero nel modulo VARPEN6  all'indirizzo 1A60:0028"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine r = run(c.args, Language::English);
+        EXPECT_EQ(r.status, 1) << label(c.args);
+        EXPECT_EQ(r.out, "") << label(c.args);
+        EXPECT_EQ(r.err, std::string("torvex: ") + c.report + "\n") << label(c.args);
+    }
+}
+
+// No escape byte and nothing but UTF-8 text in any answer.
+TEST(Batch, OutputIsPlainText) {
+    const CommandLine r = run({"turns", "--l", "1:20:1", "--d", "3", "--len", "4", "--wire", "1"});
+    for (char ch : r.out) EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << int(ch);
+}
+
+} // namespace
+} // namespace torvex::testing
