@@ -37,12 +37,6 @@ void put_char(std::uint8_t cp437);    // one character at the cursor, moving to 
 void line_end();
 void show_key_labels(bool on);            // the function-key label line on row 25, or a blank row
 void present();                       // lets the display show the current frame
-bool output_is_stream();
-bool input_is_stream();
-// The keys are lines typed at a terminal that shows them itself: the program echoes none of them.
-bool typing_shown_by_terminal();
-// The Enter of a typed line, which the terminal showed, left the output at column 1 of a new line.
-void typed_line_ended();
 
 // The cursor of the text area: row 1..25, column 1..81 (81: the row is full).
 struct CursorPos {
