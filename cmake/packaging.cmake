@@ -128,8 +128,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TORVEX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The terminal descriptions are read from the database's files, which no library dependency brings.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ncurses-base)
+# The terminal descriptions are read from the database's files, which an essential package brings.
 if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_FIND_ROOT_PATH)
   # The target's libraries are in the cross tree: cmake/cross-depends.cmake works out Depends.
   list(TRANSFORM CMAKE_FIND_ROOT_PATH APPEND /lib OUTPUT_VARIABLE CPACK_TORVEX_CROSS_LIBDIRS)
