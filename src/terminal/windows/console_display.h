@@ -2,7 +2,9 @@
 // The display on a console: the frames drawn by difference, as terminal sequences in one write a frame
 // where the console processes them, else as cells; after a change of the window's size the next frame
 // is drawn in full.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "terminal/interfaces.h"
 #include "terminal/screen_renderer.h"
@@ -15,10 +17,14 @@ namespace torvex {
 // The size of the console window of out; 80x25 when it does not say.
 TermSize query_console_size(HANDLE out);
 
+// How the sequences reach the console: WriteConsoleW on its output, or a test's recorder.
+using ConsoleWriter = std::function<IoFailure(std::wstring_view utf16)>;
+
 class ConsoleDisplay final : public Display {
 public:
-    // Writes to the console output out, which take_over_output took over the way given.
-    ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps);
+    // Writes to the console output out, which take_over_output took over the way given; the
+    // sequences through writer when one is given.
+    ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps, ConsoleWriter writer = {});
     ~ConsoleDisplay() override;
     ConsoleDisplay(const ConsoleDisplay&) = delete;
     ConsoleDisplay& operator=(const ConsoleDisplay&) = delete;
@@ -34,13 +40,16 @@ public:
 private:
     // Writes bytes unless a write has failed before; records the first failure.
     void send(std::string_view bytes);
+    void send_bells();
 
     HANDLE out_;
     OutputWay way_;
     ScreenRenderer renderer_;
     ConsoleCells cells_;
     TermSize size_;
+    ConsoleWriter writer_;
     std::string bytes_;
+    std::string bells_; // rung since the last frame
     bool left_ = false;
     IoFailure failure_;
 };
