@@ -18,6 +18,8 @@ public:
     TerminalKeys(const TerminalKeys&) = delete;
     TerminalKeys& operator=(const TerminalKeys&) = delete;
 
+    // Typed characters from 0x80 are bytes of this set of one byte a character, not UTF-8.
+    void decode_bytes_as(const ByteCharset& set) { decoder_.decode_bytes_as(set); }
     std::optional<Key> read_key(int timeout_ms) override;
     bool key_waiting() override;
     void discard_typeahead() override;
