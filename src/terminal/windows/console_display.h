@@ -4,8 +4,7 @@
 // is drawn in full.
 #include <string>
 
-#include "terminal/interfaces.h"
-#include "terminal/screen_renderer.h"
+#include "terminal/screen_display.h"
 #include "terminal/windows/console_cells.h"
 #include "terminal/windows/console_session.h"
 #include "terminal/windows/win32.h"
@@ -15,34 +14,28 @@ namespace torvex {
 // The size of the console window of out; 80x25 when it does not say.
 TermSize query_console_size(HANDLE out);
 
-class ConsoleDisplay final : public Display {
+class ConsoleDisplay final : public ScreenDisplay {
 public:
     // Writes to the console output out, which take_over_output took over the way given.
     ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps);
     ~ConsoleDisplay() override;
-    ConsoleDisplay(const ConsoleDisplay&) = delete;
-    ConsoleDisplay& operator=(const ConsoleDisplay&) = delete;
 
-    void present(const Frame& frame) override;
-    void bell() override;
     // The size asked again; the console has no stop to come back from.
     void screen_changed(bool resumed) override;
-    void restore() override;
-    IoFailure write_failure() const override { return failure_; }
     void leave_note(std::string_view utf8_line) override;
 
 private:
-    // Writes bytes unless a write has failed before; records the first failure.
-    void send(std::string_view bytes);
+    // The bytes of a present, the bells among them: the classic console sounds the bell character
+    // too, when it processes output.
+    IoFailure write(std::string_view bytes) override;
+    TermSize screen_size() override { return query_console_size(out_); }
+    // Where the console processes no terminal sequences the frame goes as cells.
+    void draw(const Frame& frame, TermSize size, std::string& out) override;
+    void give_back(std::string& out) override;
 
     HANDLE out_;
     OutputWay way_;
-    ScreenRenderer renderer_;
     ConsoleCells cells_;
-    TermSize size_;
-    std::string bytes_;
-    bool left_ = false;
-    IoFailure failure_;
 };
 
 } // namespace torvex
