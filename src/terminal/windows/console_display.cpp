@@ -14,7 +14,8 @@ TermSize query_console_size(HANDLE out) {
 }
 
 ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps)
-    : ScreenDisplay(std::move(caps), query_console_size(out)), out_(out), way_(way), cells_(out) {}
+    : ScreenDisplay(std::move(caps), query_console_size(out)), out_(out), way_(way),
+      cells_(out, this->caps().colours == ColourDepth::None) {}
 
 ConsoleDisplay::~ConsoleDisplay() { restore(); }
 
