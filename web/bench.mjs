@@ -176,6 +176,6 @@ row(`all main-thread tasks in ${IDLE_MS / 1000} s of the farewell wait`, (r) => 
 print(`<!-- end figures web-page -->`);
 
 
-const measured = `<!-- measured: commit ${sh("git rev-parse --short HEAD")}; date ${new Date().toISOString().slice(0, 10)}; ` +
+const measured = `<!-- measured: by scripts/web bench; commit ${sh("git rev-parse --short HEAD")}; date ${new Date().toISOString().slice(0, 10)}; ` +
                  `machine ${sh("nproc")} processors, ${sh("uname -m")}, headless chromium -->`;
 writeFileSync(new URL("../build-web/bench-figures.md", import.meta.url), [measured, ...out, ""].join("\n"));

@@ -13,21 +13,24 @@ TermSize query_console_size(HANDLE out) {
     return {cols, rows};
 }
 
-ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps)
+ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps, ConsoleWriter writer)
     : ScreenDisplay(std::move(caps), query_console_size(out)), out_(out), way_(way),
-      cells_(out, this->caps().colours == ColourDepth::None) {}
+      cells_(out, this->caps().colours == ColourDepth::None), writer_(std::move(writer)) {
+    if (!writer_) writer_ = [out](std::wstring_view text) { return write_console_utf16(out, text); };
+    // Taking the console over with sequences hid its cursor.
+    renderer().invalidate(way_ == OutputWay::Sequences && this->caps().cursor_visibility);
+}
 
 ConsoleDisplay::~ConsoleDisplay() { restore(); }
 
 void ConsoleDisplay::draw(const Frame& frame, TermSize size, std::string& out) {
-    if (way_ == OutputWay::Cells) {
-        cells_.draw(frame, size);
-        return;
-    }
-    ScreenDisplay::draw(frame, size, out);
+    if (way_ == OutputWay::Sequences) return ScreenDisplay::draw(frame, size, out);
+    send(out);
+    out.clear();
+    if (!write_failure()) cells_.draw(frame, size);
 }
 
-IoFailure ConsoleDisplay::write(std::string_view bytes) { return write_console(out_, bytes); }
+IoFailure ConsoleDisplay::write(std::string_view bytes) { return writer_(utf16_of(bytes)); }
 
 void ConsoleDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }
 
