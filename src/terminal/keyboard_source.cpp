@@ -44,6 +44,12 @@ void KeyboardSource::discard_typeahead() {
     flush_input();
     ready_.clear();
     decoder_ = KeyDecoder{};
+    if (byte_set_) decoder_.decode_bytes_as(*byte_set_);
+}
+
+void KeyboardSource::decode_bytes_as(const ByteCharset& set) {
+    byte_set_ = set;
+    decoder_.decode_bytes_as(set);
 }
 
 void KeyboardSource::pump(int wait_ms) {

@@ -21,6 +21,8 @@ public:
     void discard_typeahead() final;
     bool is_stream() const final { return false; }
     IoFailure read_failure() const final { return failure_; }
+    // Typed characters from 0x80 are bytes of this set of one byte a character, not UTF-8.
+    void decode_bytes_as(const ByteCharset& set);
 
 protected:
     // Waits up to wait_ms (0: not at all; negative: without limit) for input or a wake-up, and hands
@@ -49,6 +51,7 @@ private:
     void take_decoded();
 
     KeyDecoder decoder_;
+    std::optional<ByteCharset> byte_set_; // kept when the decoder starts again
     std::vector<Key> decoded_;
     std::deque<Key> ready_;
     bool gone_ = false;

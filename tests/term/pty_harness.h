@@ -21,6 +21,8 @@ struct PtyOptions {
     const char* term = "xterm-256color"; // nullptr: unset
     const char* colorterm = "truecolor"; // nullptr: unset
     const char* no_color = nullptr;      // nullptr: unset
+    const char* lang = "C.UTF-8";        // LANG, with LC_ALL and LC_CTYPE unset; nullptr: all unset
+    bool utf8 = true;                    // the terminal reads UTF-8 (else one byte a character)
     bool sighup_ignored = false;         // started as nohup starts it
     bool keys_from_pipe = false;         // standard input a pipe that send_input writes
     bool screen_to_pipe = false;         // standard output a pipe, read into stream_output
