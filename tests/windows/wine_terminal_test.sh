@@ -11,7 +11,7 @@
 # a long row come out misplaced, later screens in pieces or not at all. On the sequence path, then,
 # the first screen is read back where wine leaves it whole (the menu box, the colours) and every
 # session's status is checked; the exact text that path writes is a unit test's
-# (unit/windows_sequence_path_test.cpp), equal to the terminal renderer's bytes, which the POSIX
+# (unit/windows_console_display_test.cpp), equal to the terminal renderer's bytes, which the POSIX
 # terminal tests read back from real terminals.
 # Usage: tests/windows/wine_terminal_test.sh path/to/torvex.exe
 set -euo pipefail

@@ -1,9 +1,10 @@
-// The console display's sequence path, the one Windows 10 and 11 consoles get, recorded: the whole
-// application runs on scripted keys, each frame it presents and each bell go to the console display
-// with a recording writer, and the UTF-16 text written must be, write for write, what the terminal
-// renderer makes of the same frames with the same abilities, the bells rung first in the next
-// frame's write, as on a POSIX terminal. (Wine's console cannot show this path whole, so what it
-// writes is settled here.) Built for Windows only.
+// The console display's writes, recorded.
+// The sequence path, the one Windows 10 and 11 consoles get: the whole application runs on scripted
+// keys, each frame it presents and each bell go to the console display with a recording writer, and
+// the UTF-16 text written must be, write for write, what the terminal renderer makes of the same
+// frames with the same abilities, the bells rung first in the next frame's write, as on a POSIX
+// terminal. (Wine's console cannot show this path whole, so what it writes is settled here.)
+// The cells path: its bells are BEL characters for the console to sound. Built for Windows only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -143,6 +144,30 @@ TEST(WindowsSequencePath, TextIsUtf16) {
     EXPECT_NE(all.find(L"5.169388 \u00b5H"), std::wstring::npos);
     EXPECT_NE(all.find(L'\a'), std::wstring::npos);
     for (wchar_t ch : all) EXPECT_NE(ch, L'\xfffd');
+}
+
+// On cells the frame goes by the console's cell calls; the bells rung since the last frame are
+// written before it, as BEL characters that a console in processed output sounds itself, and one
+// rung after the last frame still leaves when the console is given back.
+TEST(WindowsCellsPath, RingsTheConsolesOwnBell) {
+    std::vector<std::wstring> written;
+    ConsoleDisplay console(nullptr, OutputWay::Cells, xterm_caps(ColourDepth::TrueColour), [&](std::wstring_view text) {
+        written.emplace_back(text);
+        return IoFailure{};
+    });
+    const Frame frame;
+    console.present(frame);
+    EXPECT_TRUE(written.empty());
+    console.bell();
+    console.bell();
+    EXPECT_TRUE(written.empty()); // with the next frame
+    console.present(frame);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], L"\a\a");
+    console.bell();
+    console.restore();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1], L"\a");
 }
 
 } // namespace
