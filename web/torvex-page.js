@@ -398,9 +398,27 @@
     }
   }
 
+  // A soft keyboard composes whole words (a menu's letter would wait for the word's end): each step of
+  // its composition is typed at once, a step that takes characters back as Backspaces. An input
+  // method on a computer gives only its result.
+  let composed = ""; // what the composition under way has typed so far
+  function typeComposition(text) {
+    let same = 0;
+    while (same < composed.length && same < text.length && composed[same] === text[same]) same++;
+    for (let i = composed.length; i > same; i--) press("Backspace", "Backspace", 0);
+    type(text.slice(same));
+    composed = text;
+  }
+
+  function onInput(ev) {
+    if (ev.isComposing && touchOnly()) typeComposition(ev.data || "");
+  }
+
   function onCompositionEnd(ev) {
     composing = false;
-    type(ev.data);
+    if (touchOnly()) typeComposition(ev.data || "");
+    else type(ev.data);
+    composed = "";
     mirrorEntryLine();
   }
 
@@ -598,6 +616,7 @@
     input.addEventListener("beforeinput", onBeforeInput);
     input.addEventListener("compositionstart", () => { composing = true; });
     input.addEventListener("compositionend", onCompositionEnd);
+    input.addEventListener("input", onInput);
     document.addEventListener("pointerdown", onPointerDown, true);
     document.addEventListener("mousedown", onMouseDown);
     document.addEventListener("pointerup", onPointerUp);
