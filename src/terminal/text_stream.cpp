@@ -15,7 +15,7 @@ void TextStreamDisplay::stream_char(std::uint8_t cp437) {
 }
 
 void TextStreamDisplay::stream_line_end() {
-    out_ += "\r\n";
+    out_ += line_end_;
     if (out_.size() >= kFlushAt) flush();
 }
 

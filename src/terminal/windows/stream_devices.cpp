@@ -20,12 +20,19 @@ namespace {
 
 // Reads the input to its end. It blocks in ReadFile, which nothing can wake portably, so it runs apart
 // and is left to the end of the process; what it shares lives as long as it does.
-void read_input(HANDLE in, std::shared_ptr<StreamKeys::Shared> shared) {
+void read_input(HANDLE in, bool typed_lines, std::shared_ptr<StreamKeys::Shared> shared) {
     std::vector<std::uint8_t> buf(4096);
     for (;;) {
         DWORD got = 0;
         const BOOL ok = ReadFile(in, buf.data(), static_cast<DWORD>(buf.size()), &got, nullptr);
         const DWORD error = ok ? 0 : GetLastError();
+        // A console in its line mode gives up a read for Ctrl+C, which the handler then reports: the
+        // input goes on.
+        if (typed_lines && ((ok && got == 0) || error == ERROR_OPERATION_ABORTED)) {
+            SetEvent(wake_event());
+            Sleep(10);
+            continue;
+        }
         // A pipe whose writer has closed it ends as a file does; any other error is a failed read.
         const bool ended = !ok || got == 0;
         {
@@ -49,9 +56,9 @@ bool stream_break() {
 
 } // namespace
 
-StreamKeys::StreamKeys(HANDLE in) : shared_(std::make_shared<Shared>()) {
+StreamKeys::StreamKeys(HANDLE in, bool typed_lines) : shared_(std::make_shared<Shared>()), typed_lines_(typed_lines) {
     if (is_absent(in)) shared_->ended = true;
-    else std::thread(read_input, in, shared_).detach();
+    else std::thread(read_input, in, typed_lines, shared_).detach();
 }
 
 StreamKeys::~StreamKeys() = default;
@@ -64,9 +71,12 @@ bool StreamKeys::take_read() {
     return shared_->ended;
 }
 
-std::optional<Key> StreamKeys::read_key(int) {
+std::optional<Key> StreamKeys::read_key(int timeout_ms) {
+    const DWORD wait = typed_lines_ && timeout_ms >= 0 ? static_cast<DWORD>(timeout_ms) : INFINITE;
     for (;;) {
         if (bytes_.empty() && !ended_) ended_ = take_read();
+        // A typed line ends with CR LF: its LF is the Enter, as at a terminal.
+        while (typed_lines_ && !bytes_.empty() && bytes_.front() == 13) bytes_.pop_front();
         if (!bytes_.empty()) {
             const std::uint8_t b = bytes_.front();
             bytes_.pop_front();
@@ -74,12 +84,13 @@ std::optional<Key> StreamKeys::read_key(int) {
         }
         if (stream_break()) return Key::brk();
         if (ended_) return Key::end(0);
-        WaitForSingleObject(wake_event(), INFINITE);
+        if (WaitForSingleObject(wake_event(), wait) == WAIT_TIMEOUT) return std::nullopt;
     }
 }
 
 bool StreamKeys::key_waiting() {
     if (bytes_.empty() && !ended_) ended_ = take_read();
+    while (typed_lines_ && !bytes_.empty() && bytes_.front() == 13) bytes_.pop_front();
     return !bytes_.empty() || break_pending() || ended_;
 }
 
