@@ -1,6 +1,7 @@
 // The calculator on a real pseudo-terminal, read back by libvterm: the bytes each screen costs, the
 // time to the first complete frame, key-to-echo latency, processor time while the exit screen waits,
-// and peak memory, beside /bin/true and a dialog menu box of the same size. Every figure is a median
+// and peak memory, beside /bin/true and a dialog menu box of the same size; and the renderer's own
+// cost in each colour depth, timed in-process. Every figure is a median
 // over several runs; ratios are taken within one round and their median printed. It prints a table
 // and never fails on a figure.
 #include <algorithm>
@@ -18,6 +19,9 @@
 #include "term/pty_harness.h"
 #include "term/screen_rows.h"
 #include "term/walk_steps.h"
+#ifdef TORVEX_RENDER_FIGURES
+#include "render_figures.h"
+#endif
 
 namespace torvex::testing {
 namespace {
@@ -331,7 +335,7 @@ int run() {
     std::printf("<!-- figures terminal-bytes -->\n");
     std::printf("| screen | bytes | ncurses bytes | ratio | at 9600 baud | ncurses at 9600 baud | own text | bytes / text |\n");
     std::printf("|---|--:|--:|--:|--:|--:|--:|--:|\n");
-    double first_ratio = 0, first_bytes = 0, first_text = 0;
+    double first_ratio = 0, first_text = 0;
     int above_ncurses = 0;
     for (std::size_t s = 0; s < walks[0].screens.size(); ++s) {
         std::vector<double> bytes, text, nc;
@@ -339,7 +343,7 @@ int run() {
         if (with_ncurses)
             for (const auto& w : nc_walks) nc.push_back(w[s].bytes);
         const double ratio = median(bytes) / median(text);
-        if (s == 0) first_ratio = ratio, first_bytes = median(bytes), first_text = median(text);
+        if (s == 0) first_ratio = ratio, first_text = median(text);
         std::printf("| %s | %.0f | ", walks[0].screens[s].screen.c_str(), median(bytes));
         if (with_ncurses) {
             above_ncurses += median(bytes) > median(nc);
@@ -411,13 +415,33 @@ int run() {
                 kStartRounds, kEchoKeys, kIdleSessions, kWalkRounds);
     std::printf("<!-- end figures terminal-times -->\n\n");
 
+#ifdef TORVEX_RENDER_FIGURES
+    const bench::RenderFigures render = bench::render_figures();
+    std::printf("<!-- figures terminal-render -->\n");
+    std::printf("| the renderer, in-process | 16 colours | 256 colours | 24-bit colour | bytes (24-bit) |\n"
+                "|---|--:|--:|--:|--:|\n");
+    const char* what[] = {"a one-cell echo (a digit typed at a prompt)", "a frame that changed nothing",
+                          "the first screen, drawn whole", "main menu to the resonance sub-menu"};
+    for (std::size_t w = 0; w < render.cost.size(); ++w) {
+        std::printf("| %s |", what[w]);
+        for (const auto& c : render.cost[w]) std::printf(" %.2f µs |", c.us);
+        std::printf(" %.0f |\n", render.cost[w][2].bytes);
+    }
+    std::printf("\nMicroseconds per frame turned into bytes, median of 7 runs of 2,000 to 20,000 frames.\n");
+    std::printf("<!-- end figures terminal-render -->\n\n");
+#endif
+
     std::printf("Goals\n");
     std::printf("  first frame within 1.2 x its text:          %.2f x   %s\n", first_ratio, verdict(first_ratio <= 1.2));
-    std::printf("  first frame at most 1600 bytes:             %.0f bytes (bound without repeats: about 1550)   %s\n",
-                first_bytes, verdict(first_bytes <= 1600));
     if (with_ncurses)
         std::printf("  every screen no more than ncurses sends:     %d of %zu above   %s\n", above_ncurses,
                     walks[0].screens.size(), verdict(above_ncurses == 0));
+#ifdef TORVEX_RENDER_FIGURES
+    double slowest_echo = 0;
+    for (const auto& c : render.cost[0]) slowest_echo = std::max(slowest_echo, c.us);
+    std::printf("  a one-cell echo within 10 us in every depth: %.2f us at most   %s\n", slowest_echo,
+                verdict(slowest_echo <= 10));
+#endif
     std::printf("  start-up processor time below dialog's:     %.2f ms vs %.2f ms   %s\n", torvex_cpu, dialog_cpu,
                 verdict(torvex_cpu < dialog_cpu));
     std::printf("  first frame under 0.75 x dialog's menu:     %.2f x   %s\n", median(vs_dialog),

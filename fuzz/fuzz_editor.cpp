@@ -1,6 +1,6 @@
 // Random key streams through the entry line's editor: every kind of key, and typed-ahead batches.
-// After every step the line stays within its limit, the cursor inside the line, and the redraw
-// report covers exactly what changed.
+// After every step the line stays within its limit and the cursor inside the line; a bell leaves
+// both as they were.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,21 +23,11 @@ void require(bool ok) {
 void check_step(const EditorState& before, const EditorState& after, const EditEffect& e) {
     require(after.line.size() <= torvex::kMaxLine);
     require(after.cursor <= after.line.size());
-    require(e.old_length == before.line.size());
     require(e.bells == 0 || e.bells == 1);
     if (e.bells == 1) { // a refused insertion or a bell key leaves line and cursor as they were
         require(after.line == before.line && after.cursor == before.cursor);
     }
     if (e.action == EditAction::Enter || e.action == EditAction::Interrupt) require(!after.insert);
-    const std::size_t r = e.redraw_from;
-    if (r == std::string::npos) {
-        require(after.line == before.line);
-        return;
-    }
-    require(r <= before.line.size() && r <= after.line.size());
-    require(before.line.compare(0, r, after.line, 0, r) == 0);
-    const bool differs_at_r = r == before.line.size() || r == after.line.size() || before.line[r] != after.line[r];
-    require(differs_at_r && after.line != before.line);
 }
 
 char insertable(std::uint8_t c) {

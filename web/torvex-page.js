@@ -166,6 +166,7 @@
   // Called by the program for every frame, with its cells in the program's memory: copied at once,
   // drawn at the next animation frame (several frames before one are drawn once).
   function show(cells, row, col, flags, bells) {
+    if (stats.firstFrameMs === null) performance.mark("torvex:first-show");
     wanted.set(cells);
     cursor = { row, col, shown: (flags & 1) !== 0, underline: (flags & 2) !== 0 };
     if (bells > 0) bell(bells);
@@ -201,10 +202,12 @@
   }
 
   // The text area holds the entry line's text with its caret at the cursor, so that a screen reader
-  // reads it back; an input method's text in it is taken and put back by the next frame.
+  // reads it back; an input method's text in it is taken and put back by the next frame. A soft
+  // keyboard would compose its next word from the text before the caret: on a touch-only device the
+  // text area stays empty, and the rows and the announcements are there to be read.
   function mirrorEntryLine() {
     if (composing) return;
-    const text = cursor.shown ? rowText(wanted, cursor.row - 1).replace(/ +$/, "") : "";
+    const text = cursor.shown && !touchOnly() ? rowText(wanted, cursor.row - 1).replace(/ +$/, "") : "";
     if (input.value !== text) input.value = text;
     const at = Math.min(cursor.col - 1, text.length);
     if (document.activeElement === input && (input.selectionStart !== at || input.selectionEnd !== at)) {
@@ -219,7 +222,7 @@
     if (!cursor.shown || cursor.row !== lettersRow) lettersAtEntry = false;
     const mode = cursor.shown && !lettersAtEntry ? "decimal" : "text";
     const lettersKey = $("letters");
-    lettersKey.hidden = !cursor.shown;
+    lettersKey.hidden = !cursor.shown || state !== "running";
     lettersKey.setAttribute("aria-pressed", String(lettersAtEntry));
     lettersKey.textContent = lettersAtEntry ? "123" : "ABC";
     lettersKey.setAttribute("aria-label", lettersAtEntry ? "Tastiera con cifre" : "Tastiera con lettere");
@@ -538,6 +541,7 @@
     state = "running";
     window.torvex.running = true;
     stats.runs += 1;
+    performance.mark("torvex:start");
     setStatus("");
     const options = {
       torvexHost: host,
@@ -564,6 +568,7 @@
     state = "ended";
     window.torvex.running = false;
     stats.exits.push(status);
+    setInputMode();
     setStatus((status === -1 ? TEXTS.programError + " " : "") + TEXTS.ended);
   }
 
@@ -601,6 +606,7 @@
     const compiled = singleFile ? null : loadWasm();
     if (compiled) compiled.catch(() => {}); // reported below, once awaited
     await document.fonts.load('16px "TORVEX cp437"');
+    performance.mark("torvex:font");
     measureFont();
     setUpTouchRow();
     fit();
@@ -610,6 +616,7 @@
     }
     try {
       wasmModule = await compiled;
+      performance.mark("torvex:compiled");
     } catch (e) {
       fail(e.message);
       return;

@@ -2,6 +2,7 @@
 #include "console/console.h"
 
 #include "console/console_state.h"
+#include "console/plain_lines.h"
 
 #include <algorithm>
 
@@ -57,21 +58,69 @@ void write_row25(std::string_view text) {
     }
 }
 
+// The cell grid shown by a screen display: characters go into the cells at the cursor, a line end
+// moves to the next row and scrolls the text area (rows 1 to 24) at its foot.
+class GridOutput final : public Output {
+public:
+    explicit GridOutput(ConsoleState& c) : c_(c) {}
+
+    void put_char(std::uint8_t cp437) override {
+        if (c_.col > kColumns) line_end();
+        c_.frame.at(c_.row, c_.col) = Cell{cp437, static_cast<std::uint8_t>(c_.fg), cell_background(c_)};
+        ++c_.col;
+    }
+
+    void line_end() override {
+        if (c_.row >= kTextRows) {
+            scroll_text_area(c_);
+            c_.row = kTextRows;
+        } else {
+            ++c_.row;
+        }
+        c_.col = 1;
+    }
+
+    int column() const override { return c_.col; }
+    std::string note_for_report(std::string note) const override { return note; }
+
+private:
+    ConsoleState& c_;
+};
+
 } // namespace
 
 ConsoleState& console_state() { return g_console; }
 
-void attach_console(KeySource& keys, Display& display, Clock& clock) {
-    g_console = ConsoleState{};
-    g_console.keys = &keys;
-    g_console.display = &display;
-    g_console.clock = &clock;
+// The one place that asks what the devices are: the output, the echo of the entry line, the line
+// ends of the keys and the closing prompt are picked here, once.
+void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_lines) {
+    ConsoleState& c = g_console;
+    c = ConsoleState{};
+    c.keys = &keys;
+    c.display = &display;
+    c.clock = &clock;
+    TextSink* sink = display.transcript();
+    if (plain_lines && sink != nullptr) {
+        auto plain = std::make_unique<PlainLines>(*sink, keys.typed_lines());
+        c.echo = plain_echo(*plain, keys.typed_lines());
+        c.output = std::move(plain);
+        c.key_lines = key_lines_for(keys);
+        // A user at the terminal is asked for a key, as on the screen.
+        c.asks_before_closing = keys.typed_lines() || !keys.is_stream();
+        return;
+    }
+    if (sink != nullptr) {
+        auto transcript = std::make_unique<TranscriptOutput>(*sink);
+        c.echo = keys.typed_lines() ? terminal_echo(*transcript) : written_echo();
+        c.output = std::move(transcript);
+    } else {
+        c.output = std::make_unique<GridOutput>(c);
+        c.echo = grid_echo();
+    }
+    c.key_lines = key_lines_for(keys);
+    // Only a user at a screen and a keyboard is asked for a key before the program ends.
+    c.asks_before_closing = display.transcript() == nullptr && !keys.is_stream();
 }
-
-bool output_is_stream() { return g_console.display && g_console.display->is_stream(); }
-bool input_is_stream() { return g_console.keys && g_console.keys->is_stream(); }
-bool typing_shown_by_terminal() { return g_console.keys && g_console.keys->typed_lines(); }
-void typed_line_ended() { g_console.stream_col = 1; }
 
 void set_screen_mode(int mode) {
     if (mode != 9 && mode != 0) fatal_error(kIllegalCall, kModeCall);
@@ -103,6 +152,7 @@ void set_colors(int foreground, int background) {
 
 void clear_screen() {
     ConsoleState& c = g_console;
+    c.output->screen_cleared();
     c.frame.cells.fill(blank_cell(c));
     c.row = 1;
     c.col = 1;
@@ -119,37 +169,12 @@ void show_key_labels(bool on) {
     }
 }
 
-void line_end() {
-    ConsoleState& c = g_console;
-    if (output_is_stream()) {
-        c.display->stream_line_end();
-        c.stream_col = 1;
-        return;
-    }
-    if (c.row >= kTextRows) {
-        scroll_text_area(c);
-        c.row = kTextRows;
-    } else {
-        ++c.row;
-    }
-    c.col = 1;
-}
+void line_end() { g_console.output->line_end(); }
 
-void put_char(std::uint8_t cp437) {
-    ConsoleState& c = g_console;
-    if (output_is_stream()) {
-        c.display->stream_char(cp437);
-        ++c.stream_col;
-        return;
-    }
-    if (c.col > kColumns) line_end();
-    c.frame.at(c.row, c.col) = Cell{cp437, static_cast<std::uint8_t>(c.fg), cell_background(c)};
-    ++c.col;
-}
+void put_char(std::uint8_t cp437) { g_console.output->put_char(cp437); }
 
 void place(std::size_t length) {
-    const ConsoleState& c = g_console;
-    const int col = output_is_stream() ? c.stream_col : c.col;
+    const int col = g_console.output->column();
     if (length == 0 || col <= 1) return;
     if (static_cast<long>(length) > 81L - col) line_end();
 }
@@ -179,8 +204,7 @@ Frame current_frame() {
 // (a frame, a bell, a stream's flush) ends the program before it waits or writes again.
 void present() {
     ConsoleState& c = g_console;
-    // Bells kept for this frame go out with it, in the same write.
-    for (; c.bells_for_next_frame > 0; --c.bells_for_next_frame) c.display->bell();
+    c.output->before_present();
     // The display is handed the console's own frame: no copy of the grid for every key echoed.
     sync_frame_cursor(c);
     c.display->present(c.frame);
@@ -211,11 +235,8 @@ void beep() {
     g_console.display->bell();
 }
 
-void beep_with_next_frame() {
-    // A stream keeps its bell bytes in order with its text, so it rings at once.
-    if (output_is_stream()) return beep();
-    ++g_console.bells_for_next_frame;
-}
+// Every display rings its bells with the next present, in its write (a stream in order with its text).
+void beep_with_next_frame() { g_console.display->bell(); }
 
 void end_program() { closing_steps(0, kStatusNormal); }
 

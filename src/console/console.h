@@ -16,7 +16,8 @@ class Clock;
 
 // Starts a fresh console on these devices (the state is as the program found it). Tests and main
 // attach the devices.
-void attach_console(KeySource& keys, Display& display, Clock& clock);
+// plain_lines: the plain face, the screens said as lines of text (on a display that writes text).
+void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_lines = false);
 
 void set_screen_mode(int mode);
 void set_colors(int foreground, int background);
@@ -37,12 +38,6 @@ void put_char(std::uint8_t cp437);    // one character at the cursor, moving to 
 void line_end();
 void show_key_labels(bool on);            // the function-key label line on row 25, or a blank row
 void present();                       // lets the display show the current frame
-bool output_is_stream();
-bool input_is_stream();
-// The keys are lines typed at a terminal that shows them itself: the program echoes none of them.
-bool typing_shown_by_terminal();
-// The Enter of a typed line, which the terminal showed, left the output at column 1 of a new line.
-void typed_line_ended();
 
 // The cursor of the text area: row 1..25, column 1..81 (81: the row is full).
 struct CursorPos {

@@ -193,13 +193,6 @@ int run(EditorState& s, Command command, char typed) {
     }
 }
 
-// The first position at which the two lines differ, npos when they are equal.
-std::size_t first_change(const std::string& before, const std::string& after) {
-    const auto [b, a] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
-    if (b == before.end() && a == after.end()) return std::string::npos;
-    return static_cast<std::size_t>(b - before.begin());
-}
-
 EditAction action_for(Command command) {
     switch (command) {
     case Command::Enter: return EditAction::Enter;
@@ -218,13 +211,10 @@ bool is_insertable(const Key& key) {
 EditEffect apply_key(EditorState& state, const Key& key) {
     assert(state.cursor <= state.line.size() && state.line.size() <= kMaxLine);
     const Command command = command_for(key);
-    const std::string before = state.line;
     EditEffect effect;
-    effect.old_length = before.size();
     if (leaves_insert_mode(command)) state.insert = false;
     effect.bells = run(state, command, static_cast<char>(key.code));
     effect.action = action_for(command);
-    effect.redraw_from = first_change(before, state.line);
     return effect;
 }
 
@@ -233,11 +223,7 @@ EditEffect insert_batch(EditorState& state, std::string_view chars) {
     assert(std::all_of(chars.begin(), chars.end(),
                        [](char c) { return is_insertable(Key::ch(static_cast<std::uint8_t>(c))); }));
     EditEffect effect;
-    effect.old_length = state.line.size();
-    if (chars.empty()) return effect;
-    const std::string before = state.line;
     if (!put_chars(state, chars)) effect.bells = 1;
-    effect.redraw_from = first_change(before, state.line);
     return effect;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The editing state machine of the numeric entry line: keys in; line, cursor, insert flag and what
-// the screen must do out. It knows nothing of the screen.
+// The editing state machine of the numeric entry line: keys in; the new line, cursor and insert flag,
+// the bells and what the entry must do out. It knows nothing of the screen, and reports no change:
+// the entry line is shown from the state, and the display finds what changed.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 namespace torvex {
 
 inline constexpr std::size_t kMaxLine = 255; // the entry line holds at most 255 characters
-inline constexpr std::size_t kMaxBatch = 16; // typed-ahead characters inserted with one redraw
+inline constexpr std::size_t kMaxBatch = 16; // typed-ahead characters inserted as one change
 
 struct EditorState {
     std::string line;     // code page 437 bytes
@@ -28,11 +29,6 @@ enum class EditAction {
 struct EditEffect {
     EditAction action = EditAction::None;
     int bells = 0;
-    // First line position whose character changed (npos: none). The caller rewrites from there to the
-    // end of the line and blanks the old_length - line.size() cells left over from a longer line.
-    // Cursor moves and mode changes leave it at npos: the caller only puts the cursor back.
-    std::size_t redraw_from = std::string::npos;
-    std::size_t old_length = 0; // the line's length before the key
 };
 
 // True for a key that puts a character into the line (codes 32..255 and the listed Ctrl letters),

@@ -9,6 +9,8 @@
 #include "console/line_editor.h"
 #include "numeric/number_parse.h"
 #include "console/console.h"
+#include "console/console_state.h"
+#include "console/output.h"
 
 namespace torvex {
 namespace {
@@ -16,73 +18,16 @@ namespace {
 constexpr std::string_view kStartAgain = "Ricominciare da capo";
 constexpr std::string_view kOverflowText = "Overflow";
 constexpr std::string_view kTypeMismatchText = "Mancata corrispondenza dei tipi";
-constexpr int kTextCells = kTextRows * kColumns;
 
-// Where the entry's first character stands, as a cell index of the text area (row-major from 0).
-// The index moves up a row each time the echo scrolls the text area.
-struct Entry {
-    int start = 0;
-    EditorState state;
-};
-
-void move_cursor_to(int cell) {
-    if (cell >= kTextCells) cell = kTextCells; // past row 24: the row is full
-    if (cell > 0 && cell % kColumns == 0) {
-        move_cursor({cell / kColumns, kColumns + 1}); // the row before, full
-    } else {
-        move_cursor({cell / kColumns + 1, cell % kColumns + 1});
-    }
-}
-
-void scroll_for(Entry& e, int cell) {
-    while (e.start + cell >= kTextCells) {
-        // A line end on row 24 scrolls the text area by one row, the entry with it.
-        move_cursor({kTextRows, cursor_pos().col});
-        line_end();
-        e.start -= kColumns;
-    }
-}
-
-// Rewrites the line from position from to its end and blanks what a longer line left behind.
-void redraw(Entry& e, std::size_t from, std::size_t old_length) {
-    if (output_is_stream() || from == std::string::npos) return;
-    const std::size_t end = std::max(e.state.line.size(), old_length);
-    for (std::size_t p = from; p < end; ++p) {
-        scroll_for(e, static_cast<int>(p));
-        const int cell = e.start + static_cast<int>(p);
-        const std::uint8_t ch = p < e.state.line.size() ? static_cast<std::uint8_t>(e.state.line[p]) : ' ';
-        put_cell(cell / kColumns + 1, cell % kColumns + 1, ch);
-    }
-}
-
-void show_entry_cursor(Entry& e) {
-    if (!output_is_stream()) {
-        // The cursor stands on the cell of its line position: at column 1 of the next row when the
-        // text before it fills its row, not in the row-full state that a line end starts from.
-        scroll_for(e, static_cast<int>(e.state.cursor));
-        const int cell = e.start + static_cast<int>(e.state.cursor);
-        move_cursor({cell / kColumns + 1, cell % kColumns + 1});
-    }
-    show_cursor(!output_is_stream(), e.state.insert ? CursorShape::Underline : CursorShape::Block);
-}
-
-void hide_cursor() { show_cursor(false); }
-
-void apply_effect(Entry& e, const EditEffect& eff) {
-    redraw(e, eff.redraw_from, eff.old_length);
+void ring(const EditEffect& eff) {
     for (int i = 0; i < eff.bells; ++i) beep_with_next_frame();
 }
 
-// Redirected input: a LF byte ends the entry as Enter does.
-Key normalise(Key k) {
-    if (input_is_stream() && k.kind == Key::Kind::Char && k.code == 10) return Key::ch(13);
-    return k;
-}
-
 // Reads the next key; typed characters that arrive while more keys are waiting are gathered in a
-// batch of up to 16, inserted with one redraw. Returns the key still to be handled, if any.
-std::optional<Key> read_and_batch(Entry& e) {
-    show_entry_cursor(e);
+// batch of up to 16, inserted as one change. Returns the key still to be handled, if any.
+std::optional<Key> read_and_batch(EditorState& s) {
+    ConsoleState& c = console_state();
+    c.echo->show(s);
     present();
     const Key k = *next_key(-1);
     if (!is_insertable(k) || !key_waiting()) return k;
@@ -98,22 +43,8 @@ std::optional<Key> read_and_batch(Entry& e) {
         }
         batch.push_back(static_cast<char>(nk.code));
     }
-    hide_cursor();
-    apply_effect(e, insert_batch(e.state, batch));
+    ring(insert_batch(s, batch));
     return after;
-}
-
-void move_to_end_of_text(Entry& e) {
-    if (output_is_stream()) return;
-    scroll_for(e, static_cast<int>(e.state.line.size()) - 1);
-    move_cursor_to(e.start + static_cast<int>(e.state.line.size()));
-}
-
-// After a CR from redirected input, a LF that follows belongs to the same Enter.
-void swallow_lf_after_cr(const Key& raw) {
-    if (!input_is_stream() || raw.kind != Key::Kind::Char || raw.code != 13) return;
-    const auto n = peek_key();
-    if (n && n->kind == Key::Kind::Char && n->code == 10) (void)next_key(0);
 }
 
 void write_text(std::string_view text) {
@@ -121,26 +52,25 @@ void write_text(std::string_view text) {
 }
 
 // Edits one line until Enter; returns the line.
-std::string edit_line(Entry& e) {
+std::string edit_line() {
+    ConsoleState& c = console_state();
+    EditorState s;
+    c.echo->begin();
     for (;;) {
-        const auto k = read_and_batch(e);
+        const auto k = read_and_batch(s);
         if (!k) continue;
-        hide_cursor();
-        const EditEffect eff = apply_key(e.state, normalise(*k));
-        apply_effect(e, eff);
+        const EditEffect eff = apply_key(s, c.key_lines->entry_key(*k));
+        ring(eff);
         if (eff.action == EditAction::ToggleLabels) show_key_labels(!key_labels_shown());
         if (eff.action == EditAction::Interrupt) {
-            // The interrupt word follows the typed text; a stream gets that text only now.
-            if (output_is_stream()) {
-                if (!typing_shown_by_terminal()) write_text(e.state.line);
-            } else {
-                move_to_end_of_text(e);
-            }
+            // The interrupt word follows the typed text.
+            c.echo->interrupted(s);
             user_break();
         }
         if (eff.action == EditAction::Enter) {
-            swallow_lf_after_cr(*k);
-            return e.state.line;
+            c.key_lines->after_enter(*k);
+            c.echo->entered(s);
+            return s.line;
         }
     }
 }
@@ -151,21 +81,7 @@ float input_number(std::string_view prompt) {
     for (;;) {
         write_text(prompt);
         write_text("? ");
-        Entry e;
-        const CursorPos at = cursor_pos();
-        e.start = (at.row - 1) * kColumns + (at.col - 1);
-        const std::string line = edit_line(e);
-        hide_cursor();
-        if (typing_shown_by_terminal()) {
-            typed_line_ended();
-        } else {
-            if (output_is_stream()) {
-                write_text(line);
-            } else {
-                move_to_end_of_text(e);
-            }
-            line_end();
-        }
+        const std::string line = edit_line();
         const ParseResult r = parse_number(line);
         if (r.status == ParseStatus::Ok) return r.value;
         line_end();

@@ -1,6 +1,8 @@
 // The plain face's lines.
 #include "console/plain_lines.h"
 
+#include "console/console.h"
+
 namespace torvex {
 namespace {
 
@@ -34,27 +36,27 @@ std::string plain_line(const std::string& cp437, bool keep_trailing) {
 }
 
 void PlainLines::write(const std::string& text) {
-    for (char ch : text) put_(static_cast<std::uint8_t>(ch));
+    for (char ch : text) sink_.put_char(static_cast<std::uint8_t>(ch));
     said_anything_ = true;
 }
 
 void PlainLines::end_open_line() {
     if (open_ == Open::No) return;
-    end_();
+    sink_.line_end();
     open_ = Open::No;
 }
 
 void PlainLines::say_line(const std::string& text) {
     end_open_line();
-    if (gap_before_next_ && said_anything_) end_();
+    if (gap_before_next_ && said_anything_) sink_.line_end();
     gap_before_next_ = false;
     write(text);
-    end_();
+    sink_.line_end();
 }
 
 void PlainLines::say_open(const std::string& text) {
     end_open_line();
-    if (gap_before_next_ && said_anything_) end_();
+    if (gap_before_next_ && said_anything_) sink_.line_end();
     gap_before_next_ = false;
     write(text);
     open_ = Open::Prompt;
@@ -99,16 +101,17 @@ void PlainLines::flush() {
     }
 }
 
-void PlainLines::ask_for_key() {
+void PlainLines::key_wanted() {
     flush();
     if (open_ != Open::No) return;
     write("? ");
     open_ = Open::Mark;
 }
 
-void PlainLines::key_read() {
-    // The terminal showed the Enter: its cursor is at the start of a new line.
-    if (typed_at_terminal_) open_ = Open::No;
+void PlainLines::key_read(const Key& k) {
+    // The terminal showed the Enter: its cursor is at the start of a new line. An interrupt came
+    // with no Enter.
+    if (typed_at_terminal_ && k.kind == Key::Kind::Char) open_ = Open::No;
 }
 
 void PlainLines::interrupted() {
@@ -119,6 +122,38 @@ void PlainLines::interrupted() {
 void PlainLines::finish() {
     flush();
     end_open_line();
+}
+
+namespace {
+
+class PlainEcho final : public EntryEcho {
+public:
+    PlainEcho(PlainLines& lines, bool typed) : lines_(lines), typed_(typed) {}
+    void begin() override {}
+    void show(const EditorState& s) override {
+        show_cursor(false, s.insert ? CursorShape::Underline : CursorShape::Block);
+    }
+    void entered(const EditorState& s) override {
+        if (typed_) return; // the terminal showed the line and its Enter
+        for (char ch : s.line) put_char(static_cast<std::uint8_t>(ch));
+        line_end();
+    }
+    void interrupted(const EditorState& s) override {
+        if (!typed_) {
+            for (char ch : s.line) put_char(static_cast<std::uint8_t>(ch));
+        }
+        lines_.interrupted();
+    }
+
+private:
+    PlainLines& lines_;
+    bool typed_;
+};
+
+} // namespace
+
+std::unique_ptr<EntryEcho> plain_echo(PlainLines& lines, bool typed_at_terminal) {
+    return std::make_unique<PlainEcho>(lines, typed_at_terminal);
 }
 
 } // namespace torvex

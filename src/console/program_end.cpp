@@ -57,7 +57,7 @@ std::string error_note(std::string_view what, int code) {
 // On a terminal the report leaves with the program's screen, so it is repeated where the user
 // sees it afterwards; a stream already holds it.
 std::string report_note(std::string_view report) {
-    return output_is_stream() ? std::string() : note_line(report);
+    return console_state().output->note_for_report(note_line(report));
 }
 
 // Only one way out is taken: a fault while the program is already ending is not reported again.
@@ -101,7 +101,7 @@ std::string fault_report(std::uint16_t code, Address where) {
 [[noreturn]] void closing_steps(int reason, int status, std::string_view note) {
     ConsoleState& c = console_state();
     c.ending = true;
-    if (reason != 0 && !input_is_stream() && !output_is_stream()) {
+    if (reason != 0 && c.asks_before_closing) {
         line_end();
         write_plain(kPromptLine);
         present();
@@ -112,6 +112,7 @@ std::string fault_report(std::uint16_t code, Address where) {
         line_end();
     }
     c.frame.cursor_visible = false;
+    c.output->closing();
     present();
     c.display->restore();
     // Giving back flushes what a stream still held: that write can fail too.

@@ -33,6 +33,7 @@ std::optional<Key> read_source(int timeout_ms) {
         timeout_ms > 0 ? c.clock->now_ns() + std::int64_t{timeout_ms} * 1'000'000 : -1;
     for (;;) {
         auto k = c.keys->read_key(timeout_ms);
+        if (k && k->kind != Key::Kind::ScreenChanged) c.output->key_read(*k);
         if (!k || k->kind != Key::Kind::ScreenChanged) return k;
         c.display->screen_changed(k->code != 0);
         if (!c.ending) present();
@@ -75,22 +76,13 @@ void discard_typeahead() {
     c.keys->discard_typeahead();
 }
 
-namespace {
-
-// A key typed as a line at a terminal: the end of that line goes with it.
-void take_line_end_after(const Key& k) {
-    if (!typing_shown_by_terminal() || k.kind != Key::Kind::Char || k.code == 10) return;
-    const auto n = peek_key();
-    if (n && n->kind == Key::Kind::Char && n->code == 10) (void)next_key(0);
-}
-
-} // namespace
 
 std::string wait_key() {
+    console_state().output->key_wanted();
     present();
     for (;;) {
         const Key k = *next_key(-1);
-        take_line_end_after(k);
+        console_state().key_lines->after_key(k);
         switch (k.kind) {
         case Key::Kind::Char: return std::string(1, static_cast<char>(k.code));
         case Key::Kind::Scan:
@@ -105,7 +97,7 @@ std::string poll_key() {
     for (;;) {
         const auto k = next_key(0);
         if (!k) return {};
-        take_line_end_after(*k);
+        console_state().key_lines->after_key(*k);
         switch (k->kind) {
         case Key::Kind::Char: return std::string(1, static_cast<char>(k->code));
         case Key::Kind::Scan: return std::string{'\0', static_cast<char>(k->code)};

@@ -101,6 +101,19 @@ std::uint32_t reduce_colour(Rgb c, ColourDepth depth) {
     return 0;
 }
 
+const std::array<std::uint32_t, 64>& reduced_ega_colours(ColourDepth depth) {
+    struct Tables {
+        std::array<std::array<std::uint32_t, 64>, 4> by_depth{};
+        Tables() {
+            for (int d = 0; d < 4; ++d)
+                for (int v = 0; v < 64; ++v)
+                    by_depth[d][v] = reduce_colour(ega_rgb(static_cast<std::uint8_t>(v)), static_cast<ColourDepth>(d));
+        }
+    };
+    static const Tables tables;
+    return tables.by_depth[static_cast<std::size_t>(depth)];
+}
+
 void append_fg_param(std::string& out, std::uint32_t colour, ColourDepth depth) {
     append_param(out, colour, depth, false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The colours a terminal can show, and how an RGB colour is reduced to them and written as SGR.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,9 @@ int nearest_ansi16(Rgb c);
 
 // A colour as the terminal receives it: 0xRRGGBB, a 256-colour index, or an ANSI number.
 std::uint32_t reduce_colour(Rgb c, ColourDepth depth);
+
+// The 64 console colours (EGA colour values) reduced to a depth, worked out once for each depth.
+const std::array<std::uint32_t, 64>& reduced_ega_colours(ColourDepth depth);
 
 // Appends the SGR parameters (no CSI, no final 'm') that select a reduced colour.
 void append_fg_param(std::string& out, std::uint32_t colour, ColourDepth depth);

@@ -47,28 +47,39 @@ public:
     virtual IoFailure read_failure() const { return {}; }
 };
 
-// Where the console's output goes: a terminal drawn from the cell grid, a text stream, or a capture.
+// Text written as a stream: printed characters and line ends, in order with the bells.
+class TextSink {
+public:
+    virtual ~TextSink() = default;
+    // One printed character (code page 437) and one line end.
+    virtual void put_char(std::uint8_t cp437) = 0;
+    virtual void line_end() = 0;
+};
+
+// Where the console's output goes: a screen drawn from the cell grid (a terminal, a console window, a
+// page), a text stream, or a capture. What every display does is here; a stream gives its text side
+// through transcript(), which the console asks for once, when it is attached.
 class Display {
 public:
     virtual ~Display() = default;
-    // Makes the terminal show the frame (drawing by difference). Called before every key wait,
-    // before the bell and at the end. A stream ignores it.
+    // Shows what there is to show, in one write: a screen display draws the frame (by difference),
+    // a stream writes the text kept since the last present. Called before every key wait, before the
+    // bell and at the end.
     virtual void present(const Frame& frame) = 0;
-    // Output as a stream: one printed character (code page 437) and one line end.
-    // Only called when is_stream() is true.
-    virtual void stream_char(std::uint8_t cp437) = 0;
-    virtual void stream_line_end() = 0;
+    // The bell rings with the next present, in its write (or when the display is given back).
     virtual void bell() = 0;
     // The terminal was resized, or (resumed) given back during a stop and taken again: the next
     // present asks the size again and draws everything. A stream ignores it.
     virtual void screen_changed(bool resumed) = 0;
     // Gives the terminal back as it was at start; safe to call twice.
     virtual void restore() = 0;
-    virtual bool is_stream() const = 0;
     // The first write that failed; nothing more is written once one has.
     virtual IoFailure write_failure() const { return {}; }
     // One line for the user where it outlives the display (standard error), once it is given back.
     virtual void leave_note(std::string_view /*utf8_line*/) {}
+    // The text side of a display that writes a transcript rather than showing a screen; nullptr for a
+    // screen display.
+    virtual TextSink* transcript() { return nullptr; }
 };
 
 // Monotonic time and sleeping; tests use a fake that advances only when asked.

@@ -1,5 +1,6 @@
 #include "terminal/screen_renderer.h"
 
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -46,14 +47,26 @@ void ScreenRenderer::invalidate(bool cursor_hidden) {
     valid_ = false;
 }
 
-Look ScreenRenderer::look_of(const Frame& frame, const Cell& cell) const {
-    const bool colour = caps_.colours != ColourDepth::None;
-    Look look{cell.ch, caps_.blink && cell_blinks(frame, cell),
-              colour ? reduce_colour(cell_fg_rgb(frame, cell), caps_.colours) : 0,
-              colour ? reduce_colour(cell_bg_rgb(frame, cell), caps_.colours) : 0};
+bool ScreenRenderer::update_palette(const Frame& frame) {
+    if (palette_.built && frame.mode == palette_.mode && frame.slots == palette_.slots) return false;
+    const auto& reduced = reduced_ega_colours(caps_.colours);
+    for (int n = 0; n < 32; ++n) {
+        const std::uint8_t value = frame.mode == 9 ? frame.slots[n & 15] : kDefaultSlots[n & 15];
+        palette_.fg[n] = reduced[value & 63];
+        palette_.blink[n] = caps_.blink && frame.mode == 0 && n >= 16;
+    }
+    for (int n = 0; n < 16; ++n)
+        palette_.bg[n] = reduced[(frame.mode == 9 ? frame.slots[0] : kDefaultSlots[n & 7]) & 63];
+    palette_.mode = frame.mode;
+    palette_.slots = frame.slots;
+    palette_.built = true;
+    return true;
+}
+
+Look ScreenRenderer::look_of(const Cell& cell) const {
     // A blank shows only its background: its foreground and blinking cannot be seen.
-    if (is_blank_code(cell.ch)) look = blank_look(look.bg);
-    return look;
+    if (is_blank_code(cell.ch)) return blank_look(palette_.bg[cell.bg & 15]);
+    return Look{cell.ch, palette_.blink[cell.fg & 31], palette_.fg[cell.fg & 31], palette_.bg[cell.bg & 15]};
 }
 
 ScreenFit screen_fit(TermSize size) {
@@ -92,21 +105,29 @@ void ScreenRenderer::render(const Frame& frame, TermSize size, std::string& out)
         return;
     }
     const int rows = fit == ScreenFit::Rows25 ? kRows : kRows - 1;
-    Wanted want;
+    // Only the rows whose cells differ from the last frame drawn are looked at again: the others
+    // show what they must already, in the same colours while the palette stays.
+    const bool every_row = update_palette(frame) || !valid_;
+    std::array<bool, kRows> dirty{};
+    bool any = false;
     int changed = 0;
-    for (int row = 1; row <= rows; ++row)
+    for (int row = 1; row <= rows; ++row) {
+        const std::size_t at = static_cast<std::size_t>(row - 1) * kColumns;
+        if (!every_row && std::memcmp(&frame.cells[at], &drawn_[at], kColumns * sizeof(Cell)) == 0) continue;
+        dirty[row - 1] = any = true;
         for (int col = 1; col <= kColumns; ++col) {
-            Look& l = want[(row - 1) * kColumns + (col - 1)];
-            l = look_of(frame, frame.at(row, col));
+            Look& l = want_[at + col - 1];
+            l = look_of(frame.cells[at + col - 1]);
             changed += !(writer_.shown(row, col) == l);
         }
+    }
+    if (any) drawn_ = frame.cells;
 
     // A clear in the background colour paints exactly the cells drawn only when the terminal is
     // exactly their size; on a larger one the rest stays in the default colours.
     const bool fits = size.cols == kColumns && size.rows == rows;
     const bool clear_paints = fits && erase_paints() && !caps_.clear.empty();
-    std::string head;
-    writer_.redirect(head);
+    writer_.redirect(out);
     if (!valid_) {
         if (clear_paints) {
             if (caps_.uses_sgr()) writer_.raw("\x1b[0m");
@@ -119,36 +140,37 @@ void ScreenRenderer::render(const Frame& frame, TermSize size, std::string& out)
     }
     valid_ = true;
 
-    // Drawn by difference, and (when it may pay) after a clear; the shorter is sent.
-    std::string by_difference;
-    TerminalWriter best = writer_;
-    best.redirect(by_difference);
-    draw_rows(want, rows, best);
     if (clear_paints && changed >= kClearWorthFrom) {
-        std::string after_clear;
+        // Drawn by difference and after a clear; the shorter is sent.
+        std::string by_difference, after_clear;
+        TerminalWriter best = writer_;
+        best.redirect(by_difference);
+        draw_rows(rows, best);
         TerminalWriter cleared = writer_;
         cleared.redirect(after_clear);
-        cleared.clear(common_background(want, rows), first_foreground(want, rows));
-        draw_rows(want, rows, cleared);
+        cleared.clear(common_background(rows), first_foreground(rows));
+        draw_rows(rows, cleared);
         if (after_clear.size() < by_difference.size()) {
             by_difference = std::move(after_clear);
             best = cleared;
         }
+        writer_ = best;
+        out += by_difference;
+        writer_.redirect(out);
+    } else {
+        for (int row = 1; row <= rows; ++row)
+            if (dirty[row - 1]) draw_row(row, writer_);
     }
-    writer_ = best;
-    out += head;
-    out += by_difference;
-    writer_.redirect(out);
     draw_cursor(frame, rows, out);
     writer_.redirect(scratch_);
 }
 
-void ScreenRenderer::draw_rows(const Wanted& want, int rows, TerminalWriter& w) const {
-    for (int row = 1; row <= rows; ++row) draw_row(want, row, w);
+void ScreenRenderer::draw_rows(int rows, TerminalWriter& w) const {
+    for (int row = 1; row <= rows; ++row) draw_row(row, w);
 }
 
-void ScreenRenderer::draw_row(const Wanted& want, int row, TerminalWriter& w) const {
-    const Look* line = &want[(row - 1) * kColumns];
+void ScreenRenderer::draw_row(int row, TerminalWriter& w) const {
+    const Look* line = &want_[static_cast<std::size_t>(row - 1) * kColumns];
     const bool may_erase = erase_paints() && (caps_.erase_chars || (caps_.erase_line && size_.cols == kColumns));
     for (int col = 1; col <= kColumns; ++col) {
         const Look& t = line[col - 1];
@@ -191,13 +213,15 @@ void ScreenRenderer::draw_row(const Wanted& want, int row, TerminalWriter& w) co
     }
 }
 
-std::uint32_t ScreenRenderer::first_foreground(const Wanted& want, int rows) const {
+std::uint32_t ScreenRenderer::first_foreground(int rows) const {
+    const Wanted& want = want_;
     for (int i = 0; i < rows * kColumns; ++i)
         if (!is_blank(want[i])) return want[i].fg;
     return kAnyColour;
 }
 
-std::uint32_t ScreenRenderer::common_background(const Wanted& want, int rows) const {
+std::uint32_t ScreenRenderer::common_background(int rows) const {
+    const Wanted& want = want_;
     std::vector<std::pair<std::uint32_t, int>> counts;
     for (int i = 0; i < rows * kColumns; ++i) {
         if (!is_blank(want[i])) continue;

@@ -54,18 +54,33 @@ private:
     enum class CursorSeen : std::uint8_t { Unknown, Hidden, Shown };
     using Wanted = std::array<Look, kColumns * kRows>;
 
-    Look look_of(const Frame& frame, const Cell& cell) const;
+    // The colours of the frame's colour numbers in the terminal's depth: rebuilt only when the mode or
+    // a colour slot changes (whether it was).
+    bool update_palette(const Frame& frame);
+    Look look_of(const Cell& cell) const;
     // Erased cells show the background asked for: the terminal erases in the current background,
     // or no colour is shown at all.
     bool erase_paints() const { return caps_.bce || caps_.colours == ColourDepth::None; }
-    void draw_rows(const Wanted& want, int rows, TerminalWriter& w) const;
-    void draw_row(const Wanted& want, int row, TerminalWriter& w) const;
-    std::uint32_t common_background(const Wanted& want, int rows) const;
-    std::uint32_t first_foreground(const Wanted& want, int rows) const;
+    void draw_rows(int rows, TerminalWriter& w) const;
+    void draw_row(int row, TerminalWriter& w) const;
+    std::uint32_t common_background(int rows) const;
+    std::uint32_t first_foreground(int rows) const;
     void draw_cursor(const Frame& frame, int rows, std::string& out);
     void draw_notice(TermSize size, std::string& out);
 
+    struct Palette {
+        bool built = false;
+        int mode = 0;
+        std::array<std::uint8_t, 16> slots{};
+        std::array<std::uint32_t, 32> fg{}; // by foreground colour number (mode 0: 16..31 blink)
+        std::array<bool, 32> blink{};
+        std::array<std::uint32_t, 16> bg{}; // by background colour number
+    };
+
     TerminalCaps caps_;
+    Palette palette_;
+    Wanted want_{};                                // the frame last drawn, as the terminal shows it
+    std::array<Cell, kColumns * kRows> drawn_{};   // and its cells
     std::string scratch_;
     TerminalWriter writer_;
     CursorSeen cursor_ = CursorSeen::Unknown;

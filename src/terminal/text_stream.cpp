@@ -9,12 +9,12 @@ namespace {
 constexpr std::size_t kFlushAt = 64 * 1024;
 } // namespace
 
-void TextStreamDisplay::stream_char(std::uint8_t cp437) {
+void TextStreamDisplay::put_char(std::uint8_t cp437) {
     append_utf8(out_, cp437);
     if (out_.size() >= kFlushAt) flush();
 }
 
-void TextStreamDisplay::stream_line_end() {
+void TextStreamDisplay::line_end() {
     out_ += line_end_;
     if (out_.size() >= kFlushAt) flush();
 }

@@ -11,7 +11,7 @@
 
 namespace torvex {
 
-class TextStreamDisplay : public Display {
+class TextStreamDisplay : public Display, public TextSink {
 public:
     using Writer = std::function<IoFailure(std::string_view bytes)>;
     using NoteWriter = std::function<void(std::string_view line)>;
@@ -25,12 +25,13 @@ public:
 
     // The text goes out before every key wait, so a reader of the pipe sees each screen in time.
     void present(const Frame&) override { flush(); }
-    void stream_char(std::uint8_t cp437) override;
-    void stream_line_end() override;
+    void put_char(std::uint8_t cp437) override;
+    void line_end() override;
+    // The bell byte goes in order with the text.
     void bell() override;
     void screen_changed(bool) override {}
     void restore() override { flush(); }
-    bool is_stream() const override { return true; }
+    TextSink* transcript() override { return this; }
     IoFailure write_failure() const override { return failure_; }
     void leave_note(std::string_view utf8_line) override { note_(utf8_line); }
 

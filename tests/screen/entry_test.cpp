@@ -123,6 +123,31 @@ const EditCase kEdits[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, Editing, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The line runs past row 24: the text area scrolls with it, the cursor follows it over the row
+// boundary, and what a longer line left behind is blanked when it shrinks.
+TEST(Entry, LongLineOnTheLastRowScrollsAndShrinksBack) {
+    EntryRun e(24);
+    const std::string prompt = std::string(kPrompt) + "? ";
+    const std::string digits(80 - prompt.size() + 5, '1'); // five past the end of row 24
+    e.h.burst(digits).slow(R"(\{home}\{end})").slow(R"(\e5\r)");
+    e.run();
+    const auto& at_keys = e.h.keys.frames_at_keys();
+    const Frame& long_line = at_keys.at(digits.size()); // shown when Home was read
+    EXPECT_EQ(row_text(long_line, 23), prompt + digits.substr(0, 80 - prompt.size()));
+    EXPECT_EQ(row_text(long_line, 24), "11111");
+    EXPECT_EQ(long_line.cursor_row, 24); // after the last digit
+    EXPECT_EQ(long_line.cursor_col, 6);
+    const Frame& at_home = at_keys.at(digits.size() + 1); // shown when End was read
+    EXPECT_EQ(at_home.cursor_row, 23); // on the entry's first cell
+    EXPECT_EQ(at_home.cursor_col, static_cast<int>(prompt.size()) + 1);
+    EXPECT_EQ(e.value, 5.0f);
+    EXPECT_EQ(e.row(22), "riga 23");
+    EXPECT_EQ(e.row(23), prompt + "5");
+    EXPECT_EQ(e.row(24), "");
+    EXPECT_EQ(e.h.display.last().cursor_row, 24);
+    EXPECT_EQ(e.h.display.last().cursor_col, 1);
+}
+
 TEST(Entry, CursorShapeFollowsInsertMode) {
     EntryRun e;
     e.h.slow(R"(1\{ins}2\r)");

@@ -23,22 +23,22 @@ private:
     std::int64_t now_ = 1'000'000'000;
 };
 
-class CaptureDisplay : public Display {
+class CaptureDisplay : public Display, public TextSink {
 public:
     explicit CaptureDisplay(bool stream = false) : stream_(stream) {}
     void present(const Frame& frame) override {
         last_ = frame;
         ++presents_;
     }
-    void stream_char(std::uint8_t cp437) override;
-    void stream_line_end() override { text_ += "\r\n"; }
+    void put_char(std::uint8_t cp437) override;
+    void line_end() override { text_ += "\r\n"; }
     void bell() override {
         ++bells_;
         if (stream_) text_ += '\a';
     }
     void screen_changed(bool) override {}
     void restore() override { ++restores_; }
-    bool is_stream() const override { return stream_; }
+    TextSink* transcript() override { return stream_ ? this : nullptr; }
 
     const Frame& last() const { return last_; }
     int bells() const { return bells_; }

@@ -10,7 +10,6 @@
 namespace torvex::testing {
 namespace {
 
-constexpr std::size_t npos = std::string::npos;
 
 struct ScriptRun {
     EditorState state;
@@ -177,7 +176,6 @@ TEST(LineEditor, ActionsLeaveTheLineAlone) {
         EXPECT_EQ(r.state.line, "12 3");
         EXPECT_EQ(r.state.cursor, 2u); // the caller moves the cursor to the end on Enter
         EXPECT_EQ(r.bells, 0);
-        EXPECT_EQ(r.last.redraw_from, npos);
     }
 }
 
@@ -238,36 +236,7 @@ TEST(LineEditor, LineFullRefusesTheWholeInsertion) {
         if (c.bells == 1 && c.length == start.line.size()) {
             EXPECT_EQ(r.state.line, start.line);
             EXPECT_EQ(r.state.cursor, start.cursor);
-            EXPECT_EQ(r.last.redraw_from, npos);
         }
-    }
-}
-
-TEST(LineEditor, RedrawFromTheFirstChangedPosition) {
-    struct RedrawCase {
-        std::string script;
-        std::size_t redraw_from, old_length;
-    };
-    const std::vector<RedrawCase> cases = {
-        {"abc", 2, 2},
-        {R"(abc\{home}\{ins}x)", 0, 3},
-        {R"(abc\{left}x)", 2, 3},
-        {R"(abc\{left}c)", npos, 3}, // the same character again changes nothing on the screen
-        {R"(abc\{left}\{left}\{del})", 1, 3},
-        {R"(abc\b)", 2, 3},
-        {R"(abc\{left}\{ctrl-end})", 2, 3}, // nothing to rewrite, one cell left over to blank
-        {R"(abc\e)", 0, 3},
-        {R"(\e)", npos, 0},
-        {R"(abc\{home}\{right})", npos, 3},
-        {R"(abc\{right})", 3, 3},
-        {R"(ab\t)", 2, 2},
-        {R"(abc\{ins})", npos, 3},
-    };
-    for (const RedrawCase& c : cases) {
-        SCOPED_TRACE(c.script);
-        const ScriptRun r = run(c.script);
-        EXPECT_EQ(r.last.redraw_from, c.redraw_from);
-        EXPECT_EQ(r.last.old_length, c.old_length);
     }
 }
 
@@ -276,21 +245,19 @@ TEST(LineEditor, BatchIsOneChange) {
     EditEffect e = insert_batch(s, "abX1");
     EXPECT_EQ(s.line, "abX1ef");
     EXPECT_EQ(s.cursor, 4u);
-    EXPECT_EQ(e.redraw_from, 2u);
     EXPECT_EQ(e.bells, 0);
 
     s = at("abc", 1, true);
     e = insert_batch(s, "\x01 xyz");
     EXPECT_EQ(s.line, "a\x01 xyzbc");
     EXPECT_EQ(s.cursor, 6u);
-    EXPECT_EQ(e.redraw_from, 1u);
     EXPECT_TRUE(s.insert);
 
     s = at("abc", 3);
     e = insert_batch(s, "");
     EXPECT_EQ(s.line, "abc");
-    EXPECT_EQ(e.redraw_from, npos);
-    EXPECT_EQ(e.old_length, 3u);
+    EXPECT_EQ(s.cursor, 3u);
+    EXPECT_EQ(e.bells, 0);
 }
 
 TEST(LineEditor, BatchPastTheLimitIsRefusedWithOneBell) {
@@ -300,7 +267,6 @@ TEST(LineEditor, BatchPastTheLimitIsRefusedWithOneBell) {
         const EditEffect e = insert_batch(s, sixteen);
         EXPECT_EQ(s.line.size(), fits ? 255u : length);
         EXPECT_EQ(e.bells, fits ? 0 : 1);
-        EXPECT_EQ(e.redraw_from, fits ? std::size_t{length} : npos);
     }
     EditorState full = at(std::string(kMaxLine, '1'), 10);
     EXPECT_EQ(insert_batch(full, sixteen).bells, 0); // overwriting inside a full line fits

@@ -39,9 +39,10 @@ TEST(PlainLines, DecorationAndTheBlanksAroundItAreLeftOut) {
 }
 
 // Runs the pieces of a screen session through PlainLines and gives what it said, "\n" for a line end.
-struct Said {
-    explicit Said(bool typed)
-        : lines([this](std::uint8_t b) { text += static_cast<char>(b); }, [this] { text += "\n"; }, typed) {}
+struct Said : TextSink {
+    explicit Said(bool typed) : lines(*this, typed) {}
+    void put_char(std::uint8_t b) override { text += static_cast<char>(b); }
+    void line_end() override { text += "\n"; }
     void print(std::string_view s, bool end = true) {
         for (char ch : cp(s)) lines.put_char(static_cast<std::uint8_t>(ch));
         if (end) lines.line_end();
@@ -59,8 +60,8 @@ TEST(PlainLines, AScreenThatBeginsAsTheOneBeforeSaysOnlyWhatIsNew) {
         s.print(" Sub-menu ");
         s.print("");
         s.print(" A) one");
-        s.lines.ask_for_key();
-        s.lines.key_read();
+        s.lines.key_wanted();
+        s.lines.key_read(Key::ch(10));
     };
     menu();
     menu(); // drawn again after an unlisted key: only the prompt mark
@@ -77,7 +78,7 @@ TEST(PlainLines, PromptIsSaidAtTheWaitAndTheTypedLineEndsIt) {
     t.print(" Frequenza? ", false);
     t.lines.flush();
     EXPECT_EQ(t.text, "Frequenza? ");
-    t.lines.key_read();
+    t.lines.key_read(Key::ch(10));
     t.print("Per ottenere", false);
     t.print(" 7000 ", false);
     t.print("kHZ");
@@ -88,10 +89,10 @@ TEST(PlainLines, PromptIsSaidAtTheWaitAndTheTypedLineEndsIt) {
     Said p(false);
     p.print(" Frequenza? ", false);
     p.lines.flush();
-    p.lines.key_read();
+    p.lines.key_read(Key::ch(10));
     p.print("7000");
-    p.lines.ask_for_key();
-    p.lines.key_read();
+    p.lines.key_wanted();
+    p.lines.key_read(Key::ch(10));
     p.print("Risultato");
     p.lines.finish();
     EXPECT_EQ(p.text, "Frequenza? 7000\n? \nRisultato\n");
@@ -106,7 +107,7 @@ TEST(PlainLines, InterruptAndTheClosingPromptAreLinesOfTheirOwn) {
     t.print("");
     t.print("Premere un tasto per tornare al sistema", false);
     t.lines.flush();
-    t.lines.key_read();
+    t.lines.key_read(Key::ch(10));
     t.print("");
     t.lines.finish();
     EXPECT_EQ(t.text, "Frequenza? \n*Interruzione*\nPremere un tasto per tornare al sistema");

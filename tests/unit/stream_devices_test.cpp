@@ -95,14 +95,14 @@ TEST(StreamDisplay, TextLineEndsAndBellsOnlyWrittenAtPresent) {
     Pipe p;
     {
         StreamDisplay d(p.fd[1]);
-        EXPECT_TRUE(d.is_stream());
-        d.stream_char('L');
-        d.stream_char(0x8A); // è
-        d.stream_char(0xE6); // µ
-        d.stream_line_end();
+        ASSERT_EQ(d.transcript(), &d);
+        d.put_char('L');
+        d.put_char(0x8A); // è
+        d.put_char(0xE6); // µ
+        d.line_end();
         d.bell();
         d.present(Frame{});
-        d.stream_char(0xDB); // █, written at the end
+        d.put_char(0xDB); // █, written at the end
     }
     EXPECT_EQ(p.read_all(), "L\xC3\xA8\xC2\xB5\r\n\a\xE2\x96\x88");
 }

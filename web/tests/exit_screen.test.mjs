@@ -34,6 +34,7 @@ test("a key ends the farewell screen at once; the next key starts again", async 
   await page.keyboard.press("Enter");
   const screen = await endedScreen(page);
   assert.deepEqual(screen, { blank: true, bg: "rgb(0, 0, 0)", cursor: [1, 1, true], running: false, note: ENDED_NOTE });
+  await screenshot(page, "ended");
   const s = await stats(page);
   assert.deepEqual([s.exits, s.bells], [[0], 2]);
   await page.keyboard.press("a"); // starts a new run, and is not a key of it

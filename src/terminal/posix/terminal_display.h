@@ -26,13 +26,10 @@ public:
     // Enters the alternate screen with the cursor hidden, and arms the restore routine.
     void start();
     void present(const Frame& frame) override;
-    void stream_char(std::uint8_t) override {}
-    void stream_line_end() override {}
     // The bell goes out with the next frame, in the same write, before it.
     void bell() override;
     void screen_changed(bool resumed) override;
     void restore() override;
-    bool is_stream() const override { return false; }
     IoFailure write_failure() const override { return failure_; }
     void leave_note(std::string_view utf8_line) override;
 

@@ -10,15 +10,12 @@ namespace torvex {
 class WebDisplay final : public Display {
 public:
     void present(const Frame& frame) override;
-    void stream_char(std::uint8_t) override {}
-    void stream_line_end() override {}
     // Rings with the next present; the page sounds one tone however many are asked at once.
     void bell() override;
     // The page's grid keeps 80x25 cells whatever the window: nothing to do.
     void screen_changed(bool) override {}
     // The program has ended: the last screen stays, with the cursor shown where the console left it.
     void restore() override;
-    bool is_stream() const override { return false; }
 
 private:
     PageCells cells_{};

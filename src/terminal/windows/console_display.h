@@ -24,13 +24,10 @@ public:
     ConsoleDisplay& operator=(const ConsoleDisplay&) = delete;
 
     void present(const Frame& frame) override;
-    void stream_char(std::uint8_t) override {}
-    void stream_line_end() override {}
     void bell() override;
     // The size asked again; the console has no stop to come back from.
     void screen_changed(bool resumed) override;
     void restore() override;
-    bool is_stream() const override { return false; }
     IoFailure write_failure() const override { return failure_; }
     void leave_note(std::string_view utf8_line) override;
 
