@@ -104,7 +104,7 @@ void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_
         auto plain = std::make_unique<PlainLines>(*sink, keys.typed_lines());
         c.echo = plain_echo(*plain, keys.typed_lines());
         c.output = std::move(plain);
-        c.key_lines = key_lines_for(keys);
+        c.key_lines = key_lines_for(keys, true);
         // A user at the terminal is asked for a key, as on the screen.
         c.asks_before_closing = keys.typed_lines() || !keys.is_stream();
         return;

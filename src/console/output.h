@@ -88,7 +88,8 @@ private:
 std::unique_ptr<EntryEcho> grid_echo();
 std::unique_ptr<EntryEcho> written_echo();
 std::unique_ptr<EntryEcho> terminal_echo(TranscriptOutput& transcript);
-// The line ends of these keys.
-std::unique_ptr<KeyLines> key_lines_for(const KeySource& keys);
+// The line ends of these keys; with keys_are_lines (the plain face) a single key's line end goes
+// with it from any byte stream, not only from a terminal.
+std::unique_ptr<KeyLines> key_lines_for(const KeySource& keys, bool keys_are_lines = false);
 
 } // namespace torvex

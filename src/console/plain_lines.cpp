@@ -109,9 +109,17 @@ void PlainLines::key_wanted() {
 }
 
 void PlainLines::key_read(const Key& k) {
-    // The terminal showed the Enter: its cursor is at the start of a new line. An interrupt came
-    // with no Enter.
-    if (typed_at_terminal_ && k.kind == Key::Kind::Char) open_ = Open::No;
+    if (k.kind != Key::Kind::Char) return; // an interrupt came with no Enter
+    // The terminal showed the line and its Enter: its cursor is at the start of a new line.
+    if (typed_at_terminal_) {
+        open_ = Open::No;
+        return;
+    }
+    // Keys from a pipe: a menu's key is written after its prompt mark, as a typed number is.
+    if (open_ == Open::Mark && k.code >= 0x20) {
+        write(std::string(1, static_cast<char>(k.code)));
+        end_open_line();
+    }
 }
 
 void PlainLines::interrupted() {

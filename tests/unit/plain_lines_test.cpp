@@ -84,18 +84,22 @@ TEST(PlainLines, PromptIsSaidAtTheWaitAndTheTypedLineEndsIt) {
     t.print("kHZ");
     EXPECT_EQ(t.text, "Frequenza? Per ottenere 7000 kHZ\n");
 
-    // Keys from a pipe: the typed text is written at Enter, on the prompt's line; a menu's prompt
-    // mark is ended by whatever follows it.
+    // Keys from a pipe: the typed text is written at Enter, on the prompt's line; a menu's key after
+    // its prompt mark; a mark left alone is ended by whatever follows it.
     Said p(false);
     p.print(" Frequenza? ", false);
     p.lines.flush();
     p.lines.key_read(Key::ch(10));
     p.print("7000");
     p.lines.key_wanted();
-    p.lines.key_read(Key::ch(10));
+    p.lines.key_read(Key::ch(10)); // Enter alone
     p.print("Risultato");
+    p.lines.key_wanted();
+    p.lines.key_read(Key::ch('b'));
+    p.lines.key_read(Key::ch(10));
+    p.print("Menu");
     p.lines.finish();
-    EXPECT_EQ(p.text, "Frequenza? 7000\n? \nRisultato\n");
+    EXPECT_EQ(p.text, "Frequenza? 7000\n? \nRisultato\n? b\nMenu\n");
 }
 
 TEST(PlainLines, InterruptAndTheClosingPromptAreLinesOfTheirOwn) {
