@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program on a console: torvex.exe under wine in an 80x25 tmux pane, its screen read back
-# from tmux, keys typed through tmux. Two sessions: a calculation with the entry line's editing keys,
-# then the interrupt key during an entry.
+# from tmux, keys typed through tmux. The sessions: a calculation with the entry line's editing keys,
+# the interrupt key during an entry, no colour with NO_COLOR, and the plain face.
 # Usage: tests/windows/wine_terminal_test.sh path/to/torvex.exe
 set -euo pipefail
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -97,6 +97,26 @@ if [ -n "$(colours plain)" ]; then
 fi
 keys plain x q
 wait_for plain "status 0"
+
+# The plain face: lines of text only, each typed and edited in the console's own line mode.
+tmux_ new-session -d -s lines -x 80 -y 25 "wine '$exe' --plain; echo \"status \$?\"; sleep 600"
+wait_for lines "X)  Esci dal programma"
+keys lines b Enter
+wait_for lines "Capacita' in parallelo in pF?"
+keys lines 1 0 0 Enter
+wait_for lines "Induttanza della bobina in µH ?"
+keys lines 5 . 1 7 BSpace 6 9 3 8 8 Enter
+wait_for lines "di 7000.062 kHz, pari a una lunghezza d'onda di 42.85677 m."
+screen lines | grep -qF "Induttanza della bobina in µH ? 5.169388" ||
+  { echo "FAIL [lines] the typed line is not after its prompt" >&2; failures=$((failures + 1)); }
+if screen lines | grep -q '[║═╔╗╚╝░▒▓]'; then
+  echo "FAIL [lines] a box or shade glyph on the plain face" >&2
+  failures=$((failures + 1))
+fi
+keys lines Enter x Enter
+wait_for lines "∙-∙ -"
+keys lines Enter
+wait_for lines "status 0"
 
 [ $failures -eq 0 ] && echo "wine terminal test: every session as expected"
 exit $((failures > 0))

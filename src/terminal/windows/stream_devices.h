@@ -38,8 +38,10 @@ public:
 private:
     // Moves what the reader has read so far into bytes_; true when the input has ended.
     bool take_read();
+    bool read_typed_line(int timeout_ms);
 
     std::shared_ptr<Shared> shared_;
+    HANDLE in_;
     bool typed_lines_;
     std::deque<std::uint8_t> bytes_;
     bool ended_ = false;
