@@ -159,6 +159,7 @@ constexpr HelpOfSystem kEnglishSystem = {
     "  130            interrupted (Ctrl+C) during a numeric entry\n"
     "  141            standard output is a pipe whose reader has gone\n"
     "  129, 131, 143  the terminal hung up, or SIGQUIT, or SIGTERM\n"
+    "  128 + n        ended by another signal n (SIGUSR1 138, SIGALRM 142, ...)\n"
     "\n"
     "The full manual: man torvex (in Italian: man -L it torvex)\n",
 };
@@ -169,6 +170,7 @@ constexpr HelpOfSystem kItalianSystem = {
     "  130            interruzione (Ctrl+C) durante l'inserimento di un numero\n"
     "  141            lo standard output è una pipe che nessuno legge più\n"
     "  129, 131, 143  terminale chiuso (SIGHUP), SIGQUIT o SIGTERM\n"
+    "  128 + n        terminato da un altro segnale n (SIGUSR1 138, SIGALRM 142, ...)\n"
     "\n"
     "Il manuale completo: man -L it torvex (in inglese: man torvex)\n",
 };

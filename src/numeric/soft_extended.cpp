@@ -31,6 +31,7 @@ U128 shift_right_sticky(U128 v, int n) {
 // Rounds sig * 2^(exp - 127) to extended; sig is non-zero but need not be normalised.
 SoftExtended round_extended(bool sign, int exp, U128 sig, ext::Flags& flags) {
     const int lz = leading_zeros(sig);
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): sig is never 0, so lz < 128
     const detail::Rounded r = detail::round_to(detail::kExtendedFormat, exp - lz, sig << lz, flags);
     return detail::pack_extended(sign, r);
 }

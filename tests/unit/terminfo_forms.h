@@ -31,6 +31,10 @@ inline constexpr Form kForms[] = {
     {"%i%p1%d %p2%d %p3%d", 4, 9, "5 10 0"},
     {"100%% %'A'%c", 0, 0, "100% A"},
     {"%+%d", 0, 0, "0"}, // a pop of the empty stack is 0
+    {"%p1% d|%p1%#o|%p1%05d|%p2%:-5x|%p2%#X", 7, 255, " 7|07|00007|ff   |0XFF"},
+    {"%p1%d %p1%x %p1%o %p1%05d %p1%.3d %p1%:-4d|", -5, 0, "-5 fffffffb 37777777773 -0005 -005 -5  |"},
+    {"%p1%#x %p1%#o %p1%.0d|%p1%3.0d|", 0, 0, "0 0 |   |"},
+    {"%p1%p2%*%d %p1%{2}%/%d", 65536, 65536, "0 32768"}, // the library's int
 };
 
 } // namespace torvex::testing

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "terminal/posix/fd_write.h"
+#include "terminal/posix/locale_charset.h"
 #include "terminal/posix/posix_clock.h"
 #include "terminal/posix/signals.h"
 #include "terminal/posix/stream_devices.h"
@@ -46,8 +47,14 @@ Devices open_devices() {
     // keys are the lines its user types there, echoed by the terminal in its own line mode.
     const bool transcript = screen_on_tty && choice.transcript;
     Devices d;
-    if (keys_on_tty && !transcript) d.keys = std::make_unique<TerminalKeys>(STDIN_FILENO);
-    else d.keys = std::make_unique<StreamKeys>(STDIN_FILENO, keys_on_tty);
+    if (keys_on_tty && !transcript) {
+        auto keys = std::make_unique<TerminalKeys>(STDIN_FILENO);
+        // Keys typed in a locale of another set than UTF-8 come in its bytes.
+        if (const LocaleCharset set = locale_charset(); !set.utf8) keys->decode_bytes_as(set.bytes);
+        d.keys = std::move(keys);
+    } else {
+        d.keys = std::make_unique<StreamKeys>(STDIN_FILENO, keys_on_tty);
+    }
     if (screen_on_tty && !transcript) {
         // Keys from a pipe: nobody reads the terminal, but what is typed there must not be echoed
         // over the screen.

@@ -193,12 +193,11 @@ std::optional<std::string> read_regular_file(const std::string& path, std::size_
             if (n < 0) break;
             if (n == 0) {
                 bytes.resize(got);
-                out = std::move(bytes);
                 break;
             }
             got += static_cast<std::size_t>(n);
         }
-        if (got == max_size) out = std::move(bytes);
+        if (got == bytes.size()) out = std::move(bytes); // read to its end, or to max_size
     }
     ::close(fd);
     return out;

@@ -1,22 +1,25 @@
 #include "terminal/posix/terminfo_params.h"
 
-#include <cstdio>
+#include <climits>
+
+#include <cstdint>
 
 namespace torvex {
 
 namespace {
 
-// The language's own stack holds twenty values; a push beyond them is lost and a pop of an empty
-// stack gives 0, as descriptions have always been read.
+// The language's own stack holds twenty values of the terminal library's int; a push beyond them is
+// lost and a pop of an empty stack gives 0, as descriptions have always been read.
 class Stack {
 public:
-    void push(long v) {
+    void push(std::int32_t v) {
         if (size_ < values_.size()) values_[size_++] = v;
     }
-    long pop() { return size_ > 0 ? values_[--size_] : 0; }
+    void push(bool v) { push(static_cast<std::int32_t>(v)); }
+    std::int32_t pop() { return size_ > 0 ? values_[--size_] : 0; }
 
 private:
-    std::array<long, 20> values_{};
+    std::array<std::int32_t, 20> values_{};
     std::size_t size_ = 0;
 };
 
@@ -62,13 +65,13 @@ private:
         case 'p': {
             const char n = next();
             if (n < '1' || n > '9') return false;
-            stack_.push(params_[static_cast<std::size_t>(n - '1')]);
+            stack_.push(static_cast<std::int32_t>(params_[static_cast<std::size_t>(n - '1')]));
             return true;
         }
         case 'P': case 'g': return variable(c == 'P');
         case '\'': {
             if (at_ + 1 >= cap_.size() || cap_[at_ + 1] != '\'') return false;
-            stack_.push(static_cast<unsigned char>(cap_[at_]));
+            stack_.push(static_cast<std::int32_t>(static_cast<unsigned char>(cap_[at_])));
             at_ += 2;
             return true;
         }
@@ -80,21 +83,23 @@ private:
             return true;
         case 'e': skip(false); return true;
         case '!': stack_.push(stack_.pop() == 0); return true;
-        case '~': stack_.push(~stack_.pop()); return true;
+        case '~': stack_.push(static_cast<std::int32_t>(~stack_.pop())); return true;
         default: return binary(c);
         }
     }
 
     bool binary(char op) {
-        const long y = stack_.pop();
-        const long x = stack_.pop();
-        long r = 0;
+        const std::int32_t y = stack_.pop();
+        const std::int32_t x = stack_.pop();
+        const auto ux = static_cast<std::uint32_t>(x), uy = static_cast<std::uint32_t>(y);
+        const bool no_quotient = y == 0 || (y == -1 && x == INT32_MIN);
+        std::int32_t r = 0;
         switch (op) {
-        case '+': r = static_cast<long>(static_cast<unsigned long>(x) + static_cast<unsigned long>(y)); break;
-        case '-': r = static_cast<long>(static_cast<unsigned long>(x) - static_cast<unsigned long>(y)); break;
-        case '*': r = static_cast<long>(static_cast<unsigned long>(x) * static_cast<unsigned long>(y)); break;
-        case '/': r = y == 0 || (y == -1 && x < -0x7fffffffffffffffL) ? 0 : x / y; break;
-        case 'm': r = y == 0 || y == -1 ? 0 : x % y; break;
+        case '+': r = static_cast<std::int32_t>(ux + uy); break;
+        case '-': r = static_cast<std::int32_t>(ux - uy); break;
+        case '*': r = static_cast<std::int32_t>(ux * uy); break;
+        case '/': r = no_quotient ? 0 : x / y; break;
+        case 'm': r = no_quotient ? 0 : x % y; break;
         case '&': r = x & y; break;
         case '|': r = x | y; break;
         case '^': r = x ^ y; break;
@@ -111,7 +116,7 @@ private:
 
     bool variable(bool set) {
         const char v = next();
-        long* slot = nullptr;
+        std::int32_t* slot = nullptr;
         if (v >= 'a' && v <= 'z') slot = &dynamic_[static_cast<std::size_t>(v - 'a')];
         else if (v >= 'A' && v <= 'Z') slot = &fixed_[static_cast<std::size_t>(v - 'A')];
         else return false;
@@ -121,7 +126,7 @@ private:
     }
 
     bool constant() {
-        long v = 0;
+        std::int32_t v = 0;
         std::size_t digits = 0;
         while (more() && is_digit(cap_[at_])) {
             if (++digits > 9) return false;
@@ -132,41 +137,85 @@ private:
         return true;
     }
 
-    // %[[:]flags][width[.precision]]conversion, printf's meaning; only the integer conversions.
+    // %[[:]flags][width[.precision]]conversion, printf's meaning; only the integer conversions. Written
+    // out here: the formatted printing of the C library would cost the program more memory at start
+    // than all the rest of its reading of the entry.
     bool formatted() {
-        std::string spec = "%";
+        Format f;
         if (cap_[at_] == ':') {
             ++at_;
-            while (more() && (cap_[at_] == '-' || cap_[at_] == '+' || cap_[at_] == '#' || cap_[at_] == ' '))
-                spec += cap_[at_++];
+            while (more() && flag(cap_[at_], f)) ++at_;
         }
-        while (more() && (cap_[at_] == '#' || cap_[at_] == ' ')) spec += cap_[at_++];
-        if (!number(spec)) return false;
+        while (more() && (cap_[at_] == '#' || cap_[at_] == ' ')) flag(cap_[at_++], f);
+        if (more() && cap_[at_] == '0') f.zero = true;
+        if (!number(f.width)) return false;
         if (more() && cap_[at_] == '.') {
-            spec += cap_[at_++];
-            if (!number(spec)) return false;
+            ++at_;
+            f.precision = 0;
+            if (!number(f.precision)) return false;
         }
         const char conv = next();
         if (conv != 'd' && conv != 'o' && conv != 'x' && conv != 'X') return false; // %s among them
-        spec += 'l';
-        spec += conv;
-        const long v = stack_.pop();
-        char buf[64];
-        const int n = std::snprintf(buf, sizeof buf, spec.c_str(), v);
-        if (n < 0 || static_cast<std::size_t>(n) >= sizeof buf) return false;
-        out_.append(buf, static_cast<std::size_t>(n));
+        put(f, conv, stack_.pop());
         return true;
+    }
+
+    struct Format {
+        bool left = false, plus = false, space = false, alternate = false, zero = false;
+        int width = 0;
+        int precision = -1; // none given
+    };
+
+    static bool flag(char c, Format& f) {
+        switch (c) {
+        case '-': f.left = true; return true;
+        case '+': f.plus = true; return true;
+        case ' ': f.space = true; return true;
+        case '#': f.alternate = true; return true;
+        default: return false;
+        }
     }
 
     // A width or a precision: at most two digits (no description needs a wider field, and none can ask
     // for a huge one).
-    bool number(std::string& spec) {
-        std::size_t digits = 0;
+    bool number(int& value) {
+        int digits = 0;
         while (more() && is_digit(cap_[at_])) {
             if (++digits > 2) return false;
-            spec += cap_[at_++];
+            value = value * 10 + (cap_[at_++] - '0');
         }
         return true;
+    }
+
+    // As printf writes an int: the sign or the base's prefix, the digits at least precision many,
+    // the whole padded to width.
+    void put(const Format& f, char conv, std::int32_t v) {
+        const unsigned base = conv == 'd' ? 10 : conv == 'o' ? 8 : 16;
+        const char* digits_of = conv == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+        std::uint32_t u = static_cast<std::uint32_t>(v);
+        if (conv == 'd' && v < 0) u = 0u - u;
+        char digits[16];
+        int n = 0;
+        for (std::uint32_t rest = u; rest != 0; rest /= base) digits[n++] = digits_of[rest % base];
+        const int precision = f.precision < 0 ? 1 : f.precision;
+        int zeros = n < precision ? precision - n : 0;
+        if (conv == 'o' && f.alternate && zeros == 0 && (n == 0 || digits[n - 1] != '0')) zeros = 1;
+        std::string prefix;
+        if (conv == 'd') {
+            if (v < 0) prefix = "-";
+            else if (f.plus) prefix = "+";
+            else if (f.space) prefix = " ";
+        } else if (base == 16 && f.alternate && u != 0) {
+            prefix = conv == 'X' ? "0X" : "0x";
+        }
+        const int length = static_cast<int>(prefix.size()) + zeros + n;
+        const int pad = f.width > length ? f.width - length : 0;
+        if (f.zero && !f.left && f.precision < 0) zeros += pad;
+        else if (!f.left) out_.append(static_cast<std::size_t>(pad), ' ');
+        out_ += prefix;
+        out_.append(static_cast<std::size_t>(zeros), '0');
+        while (n > 0) out_ += digits[--n];
+        if (f.left) out_.append(static_cast<std::size_t>(pad), ' ');
     }
 
     // After a false condition (to its %e or %;) or a finished branch (to its %;), nested ones passed.
@@ -192,8 +241,8 @@ private:
     std::size_t at_ = 0;
     std::string out_;
     Stack stack_;
-    std::array<long, 26> dynamic_{};
-    std::array<long, 26> fixed_{};
+    std::array<std::int32_t, 26> dynamic_{};
+    std::array<std::int32_t, 26> fixed_{};
 };
 
 } // namespace
