@@ -128,8 +128,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TORVEX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The terminal descriptions are read from the database's files, which no library dependency brings.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ncurses-base)
+# The terminal descriptions are read from the database's files; the package that holds the common
+# ones is essential on every Debian system, so the package names no dependency for them.
 if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_FIND_ROOT_PATH)
   # The target's libraries are in the cross tree: cmake/cross-depends.cmake works out Depends.
   list(TRANSFORM CMAKE_FIND_ROOT_PATH APPEND /lib OUTPUT_VARIABLE CPACK_TORVEX_CROSS_LIBDIRS)

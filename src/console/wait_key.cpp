@@ -33,6 +33,7 @@ std::optional<Key> read_source(int timeout_ms) {
         timeout_ms > 0 ? c.clock->now_ns() + std::int64_t{timeout_ms} * 1'000'000 : -1;
     for (;;) {
         auto k = c.keys->read_key(timeout_ms);
+        if (k && k->kind != Key::Kind::ScreenChanged) c.output->key_read(*k);
         if (!k || k->kind != Key::Kind::ScreenChanged) return k;
         c.display->screen_changed(k->code != 0);
         if (!c.ending) present();
@@ -77,6 +78,7 @@ void discard_typeahead() {
 
 
 std::string wait_key() {
+    console_state().output->key_wanted();
     present();
     for (;;) {
         const Key k = *next_key(-1);

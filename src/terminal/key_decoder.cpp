@@ -101,6 +101,8 @@ void KeyDecoder::start(std::uint8_t byte, std::vector<Key>& out) {
         state_ = State::Esc;
     } else if (byte < 0x80) {
         out.push_back(plain_key(byte));
+    } else if (byte_set_) {
+        out.push_back(byte_character(byte));
     } else {
         begin_utf8(byte, out);
     }
@@ -120,7 +122,9 @@ void KeyDecoder::after_esc(std::uint8_t byte, std::vector<Key>& out) {
     case ']':
     case '_': state_ = State::Text; break;
     default:
-        if (byte >= 0x80) {
+        if (byte >= 0x80 && byte_set_) {
+            finish(Key::ignored(), out); // Alt with a typed character
+        } else if (byte >= 0x80) {
             alt_ = true; // Alt with a typed character: read it whole, then drop it
             begin_utf8(byte, out);
         } else {
@@ -212,6 +216,17 @@ void KeyDecoder::in_text(std::uint8_t byte, std::vector<Key>& out) {
     } else if (byte == kEsc) {
         state_ = State::TextEsc;
     }
+}
+
+void KeyDecoder::decode_bytes_as(const ByteCharset& set) {
+    bytes_ = set;
+    byte_set_ = true;
+}
+
+Key KeyDecoder::byte_character(std::uint8_t byte) const {
+    // The C1 control codes of such a set (0x80 to 0x9F) are no typed character.
+    const char32_t u = bytes_.high[byte - 0x80];
+    return u >= 0xA0 ? typed_character(u) : Key::ignored();
 }
 
 void KeyDecoder::begin_utf8(std::uint8_t lead, std::vector<Key>& out) {

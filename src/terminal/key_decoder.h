@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "terminal/glyph_set.h"
 #include "terminal/key.h"
 
 namespace torvex {
@@ -23,6 +24,8 @@ public:
     // Milliseconds from now_ms until elapse has something to decide; -1 when nothing is pending.
     int pending_timeout_ms(std::int64_t now_ms) const;
     bool pending() const;
+    // Bytes from 0x80 are characters of a set of one byte a character (the locale's), not UTF-8.
+    void decode_bytes_as(const ByteCharset& set);
 
 private:
     enum class State : std::uint8_t {
@@ -46,6 +49,7 @@ private:
     void in_text(std::uint8_t byte, std::vector<Key>& out);
     void in_utf8(std::uint8_t byte, std::vector<Key>& out);
     void begin_utf8(std::uint8_t lead, std::vector<Key>& out);
+    Key byte_character(std::uint8_t byte) const;
     void keep(std::uint8_t byte);
     std::string_view sequence() const;
     Key resolve() const;
@@ -64,6 +68,8 @@ private:
     std::uint8_t utf8_have_ = 0; // its bytes read so far
     std::array<char, 4> utf8_bytes_{};
     std::int64_t last_ms_ = 0; // when the last byte of the pending sequence came
+    bool byte_set_ = false; // bytes from 0x80 are characters of bytes_
+    ByteCharset bytes_{};
 };
 
 } // namespace torvex

@@ -161,6 +161,7 @@ void ScreenRenderer::render(const Frame& frame, TermSize size, std::string& out)
         for (int row = 1; row <= rows; ++row)
             if (dirty[row - 1]) draw_row(row, writer_);
     }
+    writer_.end_alternate();
     draw_cursor(frame, rows, out);
     writer_.redirect(scratch_);
 }

@@ -2,9 +2,11 @@
 // What a terminal can do, as data: the renderer draws with what is declared here and nothing else.
 // The POSIX platform reads it from the terminal's description; the other platforms, and a terminal
 // whose description is not known, take the xterm-like set.
+#include <memory>
 #include <string>
 
 #include "terminal/colour_depth.h"
+#include "terminal/glyph_set.h"
 
 namespace torvex {
 
@@ -30,6 +32,15 @@ struct TerminalCaps {
     bool bce = true;
     ColourDepth colours = ColourDepth::TrueColour; // None: no colour is ever sent
     bool blink = true;
+    // The alternate character set as the entry declares it: what switches to it and back, what makes
+    // it ready at the start, and its pairs of line-drawing characters (empty: none). Only glyphs that
+    // a locale of another character set than UTF-8 cannot send go through it.
+    std::string acs_on, acs_off, acs_enable, acs_pairs;
+    // What each glyph is sent as; null: UTF-8.
+    std::shared_ptr<const GlyphSet> glyphs;
+
+    const GlyphSet& glyph_set() const { return glyphs ? *glyphs : utf8_glyphs(); }
+    bool uses_alternate() const { return glyphs && !glyphs->utf8 && !acs_on.empty() && !acs_off.empty(); }
 
     // Whether the renderer sends any SGR sequence at all.
     bool uses_sgr() const { return colours != ColourDepth::None || blink; }

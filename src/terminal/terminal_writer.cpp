@@ -8,15 +8,6 @@ namespace {
 
 constexpr std::string_view kCsi = "\x1b[";
 
-// The UTF-8 of every code page 437 code: the control codes are glyphs too, so no raw control byte
-// ever reaches the terminal.
-struct GlyphTable {
-    std::array<std::string, 256> utf8;
-    GlyphTable() {
-        for (int c = 0; c < 256; ++c) append_utf8(utf8[c], static_cast<std::uint8_t>(c));
-    }
-};
-
 int digits(int v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; }
 
 // Lengths of the moves: CSI r;c H (";c" left out for column 1, both for the top left), CSI c G.
@@ -26,20 +17,14 @@ int cup_cost(int row, int col) {
 }
 int hpa_cost(int col) { return 3 + (col == 1 ? 0 : digits(col)); }
 
-const std::string& glyph(std::uint8_t code) { return glyph_utf8(code); }
-
 } // namespace
-
-const std::string& glyph_utf8(std::uint8_t code) {
-    static const GlyphTable table;
-    return table.utf8[code];
-}
 
 void TerminalWriter::forget() {
     cells_.fill(kUnknownLook);
     pen_ = kUnknownLook;
     row_ = col_ = 0;
     col_exact_ = false;
+    alternate_ = Alternate::Unknown;
 }
 
 void TerminalWriter::after_reset() {
@@ -76,7 +61,9 @@ int TerminalWriter::gap_cost(int col) const {
     for (int c = col_; c < col; ++c) {
         const Look& have = cells_[index(row_, c)];
         if (have.fg == kUnknownColour || have.bg == kUnknownColour || !pen_fits(have)) return -1;
-        cost += static_cast<int>(glyph(have.ch).size());
+        const Glyph& g = glyph(have.ch);
+        if (caps_->uses_alternate() && alternate_ != (g.alternate ? Alternate::On : Alternate::Off)) return -1;
+        cost += g.size;
     }
     return cost;
 }
@@ -107,7 +94,7 @@ void TerminalWriter::move_to(int row, int col, bool exact) {
     case How::Hpa: append_hpa(col); break;
     case How::Cr: *out_ += '\r'; break;
     case How::Gap:
-        for (int c = col_; c < col; ++c) *out_ += glyph(cells_[index(row, c)].ch);
+        for (int c = col_; c < col; ++c) *out_ += glyph(cells_[index(row, c)].ch).text();
         row_ = row, col_ = col;
         return; // exactness as it was
     case How::Feeds:
@@ -124,12 +111,24 @@ void TerminalWriter::move_to(int row, int col, bool exact) {
 
 void TerminalWriter::put(const Look& look) {
     set_pen(look);
-    const std::string& g = glyph(look.ch);
-    *out_ += g;
+    const Glyph& g = glyph(look.ch);
+    if (caps_->uses_alternate()) select_alternate(g.alternate);
+    *out_ += g.text();
     cells_[index(row_, col_)] = look;
-    if (g.size() > 1) col_exact_ = false;
+    if (g.size > 1) col_exact_ = false;
     // Past the last column the cursor is wherever the terminal keeps it (autowrap is off).
     col_ = col_ >= kColumns ? 0 : col_ + 1;
+}
+
+void TerminalWriter::select_alternate(bool on) {
+    const Alternate want = on ? Alternate::On : Alternate::Off;
+    if (alternate_ == want) return;
+    *out_ += on ? caps_->acs_on : caps_->acs_off;
+    alternate_ = want;
+}
+
+void TerminalWriter::end_alternate() {
+    if (caps_->uses_alternate() && alternate_ != Alternate::Off) select_alternate(false);
 }
 
 void TerminalWriter::repeat(int n) {

@@ -26,15 +26,15 @@ inline constexpr std::uint32_t kAnyColour = 0xFFFFFFFFu;
 inline constexpr std::uint32_t kUnknownColour = 0xFFFFFFFEu;
 inline constexpr Look kUnknownLook{0, false, kUnknownColour, kUnknownColour};
 
-// The UTF-8 a code page 437 code is sent as.
-const std::string& glyph_utf8(std::uint8_t code);
-
 inline bool is_blank_code(std::uint8_t code) { return code == ' ' || code == 0; }
 inline Look blank_look(std::uint32_t bg) { return Look{' ', false, kAnyColour, bg}; }
 
 class TerminalWriter {
 public:
-    TerminalWriter(const TerminalCaps& caps, std::string& out) : caps_(&caps), out_(&out) { forget(); }
+    TerminalWriter(const TerminalCaps& caps, std::string& out)
+        : caps_(&caps), glyphs_(&caps.glyph_set()), out_(&out) {
+        forget();
+    }
 
     // Nothing is known of the terminal: every cell is drawn again, the pen and cursor are set anew.
     void forget();
@@ -56,7 +56,12 @@ public:
     // Whether the glyph of code may be repeated: the terminal declares the repeat, and the glyph is one
     // printable ASCII byte. The entry's repeat sends its character as a single byte, and the
     // terminals that declare it (tmux among them) repeat no other.
-    bool can_repeat(std::uint8_t code) const { return caps_->repeat && code >= 0x20 && code < 0x7F; }
+    bool can_repeat(std::uint8_t code) const {
+        const Glyph& g = (*glyphs_)[code];
+        return caps_->repeat && g.size == 1 && !g.alternate && g.bytes[0] >= 0x20 && g.bytes[0] < 0x7F;
+    }
+    // The bytes a glyph is sent as.
+    const Glyph& glyph(std::uint8_t code) const { return (*glyphs_)[code]; }
     // The glyph just written, n more times (can_repeat holds for it).
     void repeat(int n);
     void set_pen(const Look& look);
@@ -69,6 +74,9 @@ public:
 
     // Sends bytes that leave the cells and the pen as they are.
     void raw(std::string_view bytes) { *out_ += bytes; }
+    // Back to the normal character set, when the alternate one may be on: what comes after a frame
+    // (a notice, the way out, a stop) is written in the normal set.
+    void end_alternate();
 
 private:
     static int index(int row, int col) { return (row - 1) * kColumns + (col - 1); }
@@ -76,13 +84,18 @@ private:
     bool pen_fits(const Look& look) const;
     void append_cup(int row, int col);
     void append_hpa(int col);
+    void select_alternate(bool on);
+
+    enum class Alternate : std::uint8_t { Unknown, Off, On };
 
     const TerminalCaps* caps_;
+    const GlyphSet* glyphs_;
     std::string* out_;
     std::array<Look, kColumns * kRows> cells_{};
     Look pen_{};
     int row_ = 0, col_ = 0; // 0: not known
     bool col_exact_ = false; // only narrow glyphs written since the last absolute move
+    Alternate alternate_ = Alternate::Unknown;
 };
 
 } // namespace torvex

@@ -61,6 +61,10 @@ struct Redirects {
     else ::unsetenv("NO_COLOR");
     if (o.colorterm) ::setenv("COLORTERM", o.colorterm, 1);
     else ::unsetenv("COLORTERM");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_CTYPE");
+    if (o.lang) ::setenv("LANG", o.lang, 1);
+    else ::unsetenv("LANG");
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
     for (const auto& [name, value] : o.env) ::setenv(name.c_str(), value.c_str(), 1);
@@ -121,7 +125,7 @@ struct Redirects {
 
 } // namespace
 
-PtyProgram::PtyProgram(PtyOptions o) : vt_(o.rows, o.cols) {
+PtyProgram::PtyProgram(PtyOptions o) : vt_(o.rows, o.cols, o.utf8) {
     winsize ws{};
     ws.ws_col = static_cast<unsigned short>(o.cols);
     ws.ws_row = static_cast<unsigned short>(o.rows);

@@ -21,6 +21,8 @@ struct PtyOptions {
     const char* term = "xterm-256color"; // nullptr: unset
     const char* colorterm = "truecolor"; // nullptr: unset
     const char* no_color = nullptr;      // nullptr: unset
+    const char* lang = "C.UTF-8";        // LANG, with LC_ALL and LC_CTYPE unset; nullptr: all unset
+    bool utf8 = true;                    // the terminal reads UTF-8 (else one byte a character)
     bool sighup_ignored = false;         // started as nohup starts it
     bool keys_from_pipe = false;         // standard input a pipe that send_input writes
     bool screen_to_pipe = false;         // standard output a pipe, read into stream_output
@@ -64,6 +66,8 @@ public:
     void hang_up();
     // The program's exit status (128 + n after signal n), reading its output meanwhile.
     std::optional<int> wait_exit(int timeout_ms = 5000);
+    // Whether the program's end has been seen.
+    bool ended() const { return status_.has_value(); }
     // The same without reading the terminal's output: a terminal that has stopped reading.
     std::optional<int> wait_exit_unread(int timeout_ms = 5000);
     // The bytes the program has written that the terminal has not read yet.

@@ -46,7 +46,7 @@ int settermprop_thunk(VTermProp prop, VTermValue* val, void* user) {
 int bell_thunk(void* user) { return VtAccess::bell(*static_cast<VtScreen*>(user)); }
 } // namespace
 
-VtScreen::VtScreen(int rows, int cols) : rows_(rows), cols_(cols) {
+VtScreen::VtScreen(int rows, int cols, bool utf8) : rows_(rows), cols_(cols), latin1_(!utf8) {
     vt_ = vterm_new(rows, cols);
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
@@ -57,7 +57,15 @@ VtScreen::VtScreen(int rows, int cols) : rows_(rows), cols_(cols) {
 
 VtScreen::~VtScreen() { vterm_free(vt_); }
 
-void VtScreen::feed(std::string_view bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+void VtScreen::feed(std::string_view bytes) {
+    if (!latin1_) {
+        vterm_input_write(vt_, bytes.data(), bytes.size());
+        return;
+    }
+    std::string utf8;
+    for (char c : bytes) append_utf8_char(utf8, static_cast<unsigned char>(c));
+    vterm_input_write(vt_, utf8.data(), utf8.size());
+}
 
 void VtScreen::resize(int rows, int cols) {
     rows_ = rows;

@@ -18,7 +18,9 @@ struct Colour {
 
 class VtScreen {
 public:
-    VtScreen(int rows, int cols);
+    // utf8: the terminal reads UTF-8; else it reads Latin-1, one byte a character, as a terminal in
+    // such a locale does (the bytes are turned into UTF-8 for libvterm on the way in).
+    VtScreen(int rows, int cols, bool utf8 = true);
     ~VtScreen();
     VtScreen(const VtScreen&) = delete;
     VtScreen& operator=(const VtScreen&) = delete;
@@ -51,6 +53,7 @@ private:
     VTerm* vt_;
     VTermScreen* screen_;
     int rows_, cols_;
+    bool latin1_ = false;
     bool cursor_visible_ = true;
     int cursor_shape_ = 1;
     bool cursor_blink_ = true;

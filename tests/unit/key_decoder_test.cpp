@@ -223,5 +223,20 @@ TEST(KeyDecoder, PendingTimeout) {
     EXPECT_EQ(d.pending_timeout_ms(610), 40);
 }
 
+// In a locale of one byte a character (Latin-1 here) a typed letter is one byte, taken in that set;
+// its control codes 0x80 to 0x9F and Alt with such a byte are no character.
+TEST(KeyDecoder, BytesOfTheLocalesSet) {
+    ByteCharset latin1;
+    for (int b = 0x80; b < 0x100; ++b) latin1.high[b - 0x80] = static_cast<char32_t>(b);
+    KeyDecoder d;
+    d.decode_bytes_as(latin1);
+    Keys out;
+    for (const unsigned char b : std::string("7\xE8\xB5\x85\x1b\xE9\xE0q"))
+        d.feed(b, 1000, out);
+    d.elapse(1000 + kEscDelayMs, out);
+    EXPECT_EQ(out, (Keys{ch('7'), ch(0x8A), ch(0xE6), kIgnored, kIgnored, ch(0x85), ch('q')}));
+    EXPECT_FALSE(d.pending());
+}
+
 } // namespace
 } // namespace torvex::testing

@@ -118,5 +118,41 @@ TEST(TerminalChoice, InsideScreenOnlyWhatScreenDrawsRight) {
     EXPECT_EQ(none.colours, ColourDepth::None);
 }
 
+TEST(LocaleCharset, SetsByName) {
+    EXPECT_TRUE(charset_named("UTF-8").utf8);
+    EXPECT_TRUE(charset_named("utf8").utf8);
+    const LocaleCharset latin1 = charset_named("ISO-8859-1");
+    EXPECT_FALSE(latin1.utf8);
+    EXPECT_EQ(latin1.bytes.high[0xE8 - 0x80], U'\u00E8');
+    EXPECT_EQ(latin1.bytes.high[0xB5 - 0x80], U'\u00B5');
+    const LocaleCharset latin9 = charset_named("ISO-8859-15");
+    EXPECT_EQ(latin9.bytes.high[0xA4 - 0x80], U'\u20AC') << "the euro sign";
+    // ASCII, sets of more than one byte a character, and names nobody knows: no byte from 0x80.
+    for (const char* name : {"ANSI_X3.4-1968", "EUC-JP", "GB18030", "NO-SUCH-SET"}) {
+        const LocaleCharset set = charset_named(name);
+        EXPECT_FALSE(set.utf8) << name;
+        EXPECT_EQ(set.bytes.high, ByteCharset{}.high) << name;
+    }
+}
+
+TEST(LocaleCharset, AlternateSetOnlyWhereTheEntryDeclaresIt) {
+    const LocaleCharset ascii = charset_named("ANSI_X3.4-1968");
+    TerminalCaps xterm = from_database("xterm").caps;
+    if (xterm.acs_on.empty()) GTEST_SKIP() << "no terminal database";
+    use_charset(xterm, ascii);
+    EXPECT_TRUE(xterm.uses_alternate());
+    EXPECT_EQ(xterm.glyph_set()[0xCD].text(), "q");
+    EXPECT_NE(entering_bytes(xterm).find(xterm.acs_enable), std::string::npos);
+    EXPECT_NE(leaving_bytes(xterm).find("\x1b(B"), std::string::npos) << "the way out leaves the alternate set";
+    TerminalCaps unknown = choose_terminal("no-such", nullptr, nullptr, std::nullopt).caps;
+    use_charset(unknown, ascii);
+    EXPECT_FALSE(unknown.uses_alternate());
+    EXPECT_EQ(unknown.glyph_set()[0xCD].text(), "-");
+    TerminalCaps utf8 = from_database("xterm").caps;
+    use_charset(utf8, charset_named("UTF-8"));
+    EXPECT_TRUE(utf8.glyph_set().utf8);
+    EXPECT_EQ(leaving_bytes(utf8).find("\x1b(B"), std::string::npos);
+}
+
 } // namespace
 } // namespace torvex::testing

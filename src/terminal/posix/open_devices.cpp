@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "terminal/posix/fd_write.h"
+#include "terminal/posix/locale_charset.h"
 #include "terminal/posix/posix_clock.h"
 #include "terminal/posix/signals.h"
 #include "terminal/posix/stream_devices.h"
@@ -11,6 +13,8 @@
 #include "terminal/posix/terminal_display.h"
 #include "terminal/posix/terminal_keys.h"
 #include "terminal/posix/tty_state.h"
+#include "terminal/standard_text.h"
+#include "terminal/text_stream.h"
 
 namespace torvex {
 
@@ -43,8 +47,14 @@ Devices open_devices() {
     // keys are the lines its user types there, echoed by the terminal in its own line mode.
     const bool transcript = screen_on_tty && choice.transcript;
     Devices d;
-    if (keys_on_tty && !transcript) d.keys = std::make_unique<TerminalKeys>(STDIN_FILENO);
-    else d.keys = std::make_unique<StreamKeys>(STDIN_FILENO, keys_on_tty);
+    if (keys_on_tty && !transcript) {
+        auto keys = std::make_unique<TerminalKeys>(STDIN_FILENO);
+        // Keys typed in a locale of another set than UTF-8 come in its bytes.
+        if (const LocaleCharset set = locale_charset(); !set.utf8) keys->decode_bytes_as(set.bytes);
+        d.keys = std::move(keys);
+    } else {
+        d.keys = std::make_unique<StreamKeys>(STDIN_FILENO, keys_on_tty);
+    }
     if (screen_on_tty && !transcript) {
         // Keys from a pipe: nobody reads the terminal, but what is typed there must not be echoed
         // over the screen.
@@ -56,6 +66,19 @@ Devices open_devices() {
     } else {
         d.display = std::make_unique<StreamDisplay>(STDOUT_FILENO);
     }
+    d.clock = std::make_unique<PosixClock>();
+    return d;
+}
+
+Devices open_plain_devices() {
+    claim_standard_descriptors();
+    install_signal_handling();
+    Devices d;
+    // The terminal is left in the modes it has: its line mode edits the lines and shows them.
+    d.keys = std::make_unique<StreamKeys>(STDIN_FILENO, ::isatty(STDIN_FILENO) == 1);
+    d.display = std::make_unique<TextStreamDisplay>(
+        [](std::string_view bytes) { return write_standard_text(StandardStream::Output, bytes); }, note_on_stderr,
+        "\n");
     d.clock = std::make_unique<PosixClock>();
     return d;
 }

@@ -56,6 +56,12 @@ TerminalChoice choose_terminal(const char* term, const char* colorterm, const ch
         c.bce = e.bce;
         c.colours = declared_colours(e, colorterm);
         c.blink = e.blink.has_value();
+        if (e.acsc && e.smacs && e.rmacs) {
+            c.acs_pairs = *e.acsc;
+            c.acs_on = *e.smacs;
+            c.acs_off = *e.rmacs;
+            c.acs_enable = e.enacs.value_or("");
+        }
     }
     if (no_colour_requested(no_color)) choice.caps.colours = ColourDepth::None;
     return choice;
@@ -68,7 +74,13 @@ TerminalChoice choose_terminal_from_environment() {
     if (!name.empty() && name != "dumb") entry = read_terminfo(term);
     TerminalChoice choice = choose_terminal(term, std::getenv("COLORTERM"), std::getenv("NO_COLOR"), entry);
     limit_to_multiplexers(choice.caps, detect_multiplexers(std::getenv("TMUX"), std::getenv("STY"), term));
+    use_charset(choice.caps, locale_charset());
     return choice;
+}
+
+void use_charset(TerminalCaps& caps, const LocaleCharset& set) {
+    if (set.utf8) return;
+    caps.glyphs = byte_glyphs(set.bytes, caps.acs_on.empty() || caps.acs_off.empty() ? "" : caps.acs_pairs);
 }
 
 } // namespace torvex

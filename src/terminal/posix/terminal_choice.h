@@ -3,6 +3,7 @@
 // its description declares, or (when it cannot place the cursor) a transcript of plain text.
 #include <optional>
 
+#include "terminal/posix/locale_charset.h"
 #include "terminal/posix/terminfo_db.h"
 #include "terminal/terminal_caps.h"
 
@@ -22,8 +23,12 @@ struct TerminalChoice {
 TerminalChoice choose_terminal(const char* term, const char* colorterm, const char* no_color,
                                const std::optional<TerminfoEntry>& entry);
 
+// The glyphs sent in the locale's character set: UTF-8 as they are; in another set its own bytes, the
+// alternate character set the caps declare, or ASCII stand-ins.
+void use_charset(TerminalCaps& caps, const LocaleCharset& set);
+
 // The same for this process: its environment and the database, limited to what the multiplexers it
-// runs in (TMUX, STY) draw right.
+// runs in (TMUX, STY) draw right, in the character set of its locale.
 TerminalChoice choose_terminal_from_environment();
 
 } // namespace torvex

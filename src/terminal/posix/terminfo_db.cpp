@@ -59,6 +59,10 @@ TerminfoEntry terminfo_entry_of(const CompiledEntry& c) {
     e.ss_2 = expanded(c.extended_string("Ss"), 2);
     e.blink = plain(c.string(cap::kEnterBlinkMode));
     e.rep_x_5 = expanded(c.string(cap::kRepeatChar), 'x', 5);
+    e.acsc = plain(c.string(cap::kAltCharsetPairs));
+    e.smacs = plain(c.string(cap::kEnterAltCharset));
+    e.rmacs = plain(c.string(cap::kExitAltCharset));
+    e.enacs = plain(c.string(cap::kEnableAltCharset));
     return e;
 }
 

@@ -19,6 +19,8 @@ struct TerminfoEntry {
     // times. Absent also when the string uses a parameter form that is not evaluated.
     std::optional<std::string> cup_12_40, cup_1_1, hpa_40, ech_5, el, clear, smcup, rmcup, civis, ss_2, blink,
         rep_x_5;
+    // The alternate character set: its line-drawing pairs, switching to it and back, making it ready.
+    std::optional<std::string> acsc, smacs, rmacs, enacs;
 };
 
 // What the compiled entry declares.

@@ -45,6 +45,8 @@ inline constexpr std::size_t kMaxColours = 13;                                  
 inline constexpr std::size_t kClearScreen = 5, kClrEol = 6, kColumnAddress = 8, kCursorAddress = 10,
                              kCursorInvisible = 13, kEnterBlinkMode = 26, kEnterCaMode = 28, kEraseChars = 37,
                              kExitCaMode = 40, kRepeatChar = 121; // strings
+inline constexpr std::size_t kEnterAltCharset = 25, kExitAltCharset = 38, kAltCharsetPairs = 146,
+                             kEnableAltCharset = 155; // strings
 } // namespace cap
 
 // The folders searched for an entry, in order: TERMINFO, ~/.terminfo, each of TERMINFO_DIRS (an

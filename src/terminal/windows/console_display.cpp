@@ -13,44 +13,35 @@ TermSize query_console_size(HANDLE out) {
     return {cols, rows};
 }
 
-ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps)
-    : out_(out), way_(way), renderer_(std::move(caps)),
-      cells_(out, renderer_.caps().colours == ColourDepth::None), size_(query_console_size(out)) {}
+ConsoleDisplay::ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps, ConsoleWriter writer)
+    : ScreenDisplay(std::move(caps), query_console_size(out)), out_(out), way_(way),
+      cells_(out, this->caps().colours == ColourDepth::None), writer_(std::move(writer)) {
+    if (!writer_) writer_ = [out](std::wstring_view text) { return write_console_utf16(out, text); };
+    // Taking the console over with sequences hid its cursor.
+    renderer().invalidate(way_ == OutputWay::Sequences && this->caps().cursor_visibility);
+}
 
 ConsoleDisplay::~ConsoleDisplay() { restore(); }
 
-void ConsoleDisplay::present(const Frame& frame) {
-    if (left_ || failure_) return;
-    if (way_ == OutputWay::Cells) {
-        cells_.draw(frame, size_);
-        return;
-    }
-    bytes_.clear();
-    renderer_.render(frame, size_, bytes_);
-    send(bytes_);
+void ConsoleDisplay::draw(const Frame& frame, TermSize size, std::string& out) {
+    if (way_ == OutputWay::Sequences) return ScreenDisplay::draw(frame, size, out);
+    send(out);
+    out.clear();
+    if (!write_failure()) cells_.draw(frame, size);
 }
 
-void ConsoleDisplay::bell() {
-    // The classic console sounds the bell character too, when it processes output.
-    if (!left_) send("\a");
-}
-
-void ConsoleDisplay::send(std::string_view bytes) {
-    if (!failure_) failure_ = write_console(out_, bytes);
-}
+IoFailure ConsoleDisplay::write(std::string_view bytes) { return writer_(utf16_of(bytes)); }
 
 void ConsoleDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }
 
-void ConsoleDisplay::restore() {
-    if (left_) return;
-    left_ = true;
+void ConsoleDisplay::give_back(std::string& out) {
+    send(out);
     give_back_console();
 }
 
-void ConsoleDisplay::screen_changed(bool) {
-    if (left_) return;
-    size_ = query_console_size(out_);
-    renderer_.invalidate();
+void ConsoleDisplay::screen_changed(bool resumed) {
+    if (left()) return;
+    ScreenDisplay::screen_changed(resumed);
     cells_.invalidate();
 }
 

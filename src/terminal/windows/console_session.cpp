@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "terminal/terminal_caps.h"
@@ -34,8 +35,15 @@ bool is_wine() {
 // Kept from the start, so that the control handler's thread only writes it.
 std::string g_leave;
 
+// Wine's console accepts the sequence mode but draws long writes wrong, so the program draws cells
+// there, unless a test asks for the sequences (TORVEX_CONSOLE_SEQUENCES=1), to drive that path too.
+bool sequences_wanted() {
+    const char* forced = std::getenv("TORVEX_CONSOLE_SEQUENCES");
+    return !is_wine() || (forced != nullptr && std::string_view(forced) == "1");
+}
+
 bool start_sequences(HANDLE out, DWORD mode) {
-    if (is_wine()) return false;
+    if (!sequences_wanted()) return false;
     const DWORD program = (mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
                            DISABLE_NEWLINE_AUTO_RETURN) &
                           ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
@@ -97,6 +105,8 @@ OutputWay take_over_output(HANDLE out) {
         g_way = OutputWay::Sequences;
     } else {
         keep_window(out);
+        // The bell is the console's own: a BEL written in processed output sounds, never shows.
+        SetConsoleMode(out, mode | ENABLE_PROCESSED_OUTPUT);
         g_way = OutputWay::Cells;
     }
     g_out_taken = true;

@@ -24,25 +24,30 @@ int errno_of(DWORD error) {
     }
 }
 
-IoFailure write_console(HANDLE console, std::string_view utf8) noexcept {
-    if (utf8.empty()) return {};
+std::wstring utf16_of(std::string_view utf8) {
     // A frame is at most a few tens of kilobytes and always ends on a whole character, so each write
     // converts on its own.
     const int in_len = static_cast<int>(utf8.size());
+    if (in_len == 0) return {};
     const int wide_len = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), in_len, nullptr, 0);
     if (wide_len <= 0) return {};
-    std::vector<wchar_t> wide(static_cast<std::size_t>(wide_len));
+    std::wstring wide(static_cast<std::size_t>(wide_len), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), in_len, wide.data(), wide_len);
-    const wchar_t* p = wide.data();
-    DWORD left = static_cast<DWORD>(wide_len);
-    while (left > 0) {
+    return wide;
+}
+
+IoFailure write_console_utf16(HANDLE console, std::wstring_view text) noexcept {
+    while (!text.empty()) {
         DWORD done = 0;
-        if (!WriteConsoleW(console, p, left, &done, nullptr) || done == 0)
+        if (!WriteConsoleW(console, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) || done == 0)
             return {IoFailure::Kind::HungUp, EIO};
-        p += done;
-        left -= done;
+        text.remove_prefix(done);
     }
     return {};
+}
+
+IoFailure write_console(HANDLE console, std::string_view utf8) noexcept {
+    return write_console_utf16(console, utf16_of(utf8));
 }
 
 IoFailure write_all(HANDLE handle, std::string_view bytes) noexcept {

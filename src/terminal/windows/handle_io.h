@@ -16,7 +16,12 @@ bool is_absent(HANDLE handle);
 // The errno value that names a system error code (EIO for the ones without a match).
 int errno_of(DWORD error);
 
-// Writes UTF-8 text to a console, as UTF-16. A console that refuses it has gone away: a hang-up.
+// UTF-8 text as the console takes it: UTF-16.
+std::wstring utf16_of(std::string_view utf8);
+// Writes UTF-16 text to a console, going on after short writes. A console that refuses it has gone
+// away: a hang-up.
+IoFailure write_console_utf16(HANDLE console, std::wstring_view text) noexcept;
+// Writes UTF-8 text to a console, as UTF-16.
 IoFailure write_console(HANDLE console, std::string_view utf8) noexcept;
 // Writes all of bytes to a pipe or a file, going on after short writes; nothing more is tried after a
 // failed write. A reader gone is a broken pipe; an absent or invalid handle takes everything, as
