@@ -51,6 +51,7 @@ std::optional<Key> read_source(int timeout_ms) {
             c.display->screen_changed(k->code != 0);
             if (!c.ending) present();
         } else if (!refused_under_notice(*k)) {
+            c.output->key_read(*k);
             return k;
         }
         if (deadline_ns >= 0) timeout_ms = ms_until(deadline_ns);
@@ -94,6 +95,7 @@ void discard_typeahead() {
 
 
 std::string wait_key() {
+    console_state().output->key_wanted();
     present();
     for (;;) {
         const Key k = *next_key(-1);
