@@ -68,7 +68,7 @@ async function firstFrames(session, slowdown) {
     await page.setViewport({ width: 1024, height: 768 });
     const cdp = await page.createCDPSession();
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
-    await page.goto(session.url);
+    await page.goto(session.url, { timeout: 120000 });
     await page.waitForFunction(() => window.torvexStats && window.torvexStats.firstFrameMs !== null, { timeout: 20000 });
     times.push((await stats(page)).firstFrameMs);
     await context.close();
@@ -80,7 +80,7 @@ async function firstFrames(session, slowdown) {
 // from the key to the end of the animation frame that painted it, and how many frames that took.
 async function echoes(session) {
   const page = await session.browser.newPage();
-  await page.goto(session.url);
+  await page.goto(session.url, { timeout: 120000 });
   await waitForText(page, "MENU PRINCIPALE");
   await page.keyboard.press("a");
   await page.keyboard.press("a");
@@ -103,7 +103,7 @@ async function farewellIdle(session) {
   const tasks = [];
   for (let i = 0; i < IDLE_RUNS; i++) {
     const page = await session.browser.newPage();
-    await page.goto(session.url);
+    await page.goto(session.url, { timeout: 120000 });
     await waitForText(page, "MENU PRINCIPALE");
     await page.keyboard.press("x");
     await waitForText(page, "∙");
@@ -118,6 +118,61 @@ async function farewellIdle(session) {
   return { script, tasks };
 }
 
+// The whole first screen drawn again and laid out, REDRAWS times: as the page draws it (its rows of
+// coloured runs, as markup) and as a canvas would (a rectangle and the text of each run), from the
+// same runs read off the page. What a canvas costs beside it, before any text layer for selection
+// and screen readers.
+const REDRAWS = 100;
+async function redraws(session) {
+  const page = await session.browser.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  await page.goto(session.url, { timeout: 120000 });
+  await waitForText(page, "MENU PRINCIPALE");
+  const result = await page.evaluate((n) => {
+    const rows = [...document.querySelectorAll("#grid .row")];
+    if (!rows.length) return null;
+    const markup = rows.map((r) => r.innerHTML);
+    const runs = rows.map((r) => [...r.children].map((s) => [s.textContent, s.style.color, s.style.backgroundColor]));
+    const grid = document.getElementById("grid").getBoundingClientRect();
+    const style = getComputedStyle(document.getElementById("grid"));
+    const rowHeight = grid.height / 25;
+    const cell = grid.width / 80;
+    let t = performance.now();
+    for (let i = 0; i < n; i++) {
+      for (let r = 0; r < rows.length; r++) rows[r].innerHTML = markup[r];
+      void document.getElementById("grid").offsetHeight;
+    }
+    const dom = (performance.now() - t) / n;
+    const canvas = document.createElement("canvas");
+    canvas.width = Math.ceil(grid.width * devicePixelRatio);
+    canvas.height = Math.ceil(grid.height * devicePixelRatio);
+    document.body.append(canvas);
+    const g = canvas.getContext("2d");
+    g.scale(devicePixelRatio, devicePixelRatio);
+    g.font = `${style.fontSize} ${style.fontFamily}`;
+    g.textBaseline = "top";
+    t = performance.now();
+    for (let i = 0; i < n; i++) {
+      for (let r = 0; r < runs.length; r++) {
+        let x = 0;
+        for (const [text, fg, bg] of runs[r]) {
+          g.fillStyle = bg;
+          g.fillRect(x, r * rowHeight, text.length * cell, rowHeight);
+          g.fillStyle = fg;
+          g.fillText(text, x, r * rowHeight);
+          x += text.length * cell;
+        }
+      }
+      g.getImageData(0, 0, 1, 1); // waits for the drawing
+    }
+    const drawn = (performance.now() - t) / n;
+    canvas.remove();
+    return { dom, canvas: drawn };
+  }, REDRAWS);
+  await page.close();
+  return result;
+}
+
 async function measure(name, root) {
   const session = await openBrowser({ root });
   try {
@@ -126,7 +181,8 @@ async function measure(name, root) {
     for (const s of SLOWDOWNS) frames[s] = await firstFrames(session, s);
     const keys = await echoes(session);
     const idle = await farewellIdle(session);
-    return { name, size, frames, keys, idle };
+    const redraw = await redraws(session);
+    return { name, size, frames, keys, idle, redraw };
   } finally {
     await session.close();
   }
@@ -173,6 +229,10 @@ row(`key to painted echo (${ECHOES} keys; 90th percentile)`,
 row("animation frames from key to painted echo, most (goal 1)", (r) => (r.keys.frames.length ? String(Math.max(...r.keys.frames)) : "–"));
 row(`script and program time in ${IDLE_MS / 1000} s of the farewell wait`, (r) => ms(median(r.idle.script)));
 row(`all main-thread tasks in ${IDLE_MS / 1000} s of the farewell wait`, (r) => ms(median(r.idle.tasks)));
+row(`the first screen drawn again: DOM rows, as the page draws (mean of ${REDRAWS})`,
+    (r) => (r.redraw ? ms(r.redraw.dom) : "–"));
+row(`the same cells on a canvas, without a text layer (mean of ${REDRAWS})`,
+    (r) => (r.redraw ? ms(r.redraw.canvas) : "–"));
 print(`<!-- end figures web-page -->`);
 
 

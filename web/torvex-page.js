@@ -78,21 +78,20 @@
   }
 
   // A row as runs of cells in the same colours; a blank joins any run of its background.
+  const ESCAPES = { "&": "&amp;", "<": "&lt;", ">": "&gt;" };
+  const escapeHtml = (text) => text.replace(/[&<>]/g, (c) => ESCAPES[c]);
+
+  // Built as one string of markup: the browser parses it faster than it creates the spans one by one.
   function drawRow(r) {
-    const row = rowBoxes[r];
-    const spans = [];
+    let html = "";
     let text = "";
     let fg = -1;
     let bg = -1;
     let blink = false;
     const flush = () => {
       if (!text) return;
-      const span = document.createElement("span");
-      span.textContent = text;
-      span.style.color = hex(fg < 0 ? bg : fg);
-      span.style.backgroundColor = hex(bg);
-      if (blink) span.className = "blink";
-      spans.push(span);
+      html += `<span style="color:${hex(fg < 0 ? bg : fg)};background-color:${hex(bg)}"${blink ? ' class="blink"' : ""}>` +
+              `${escapeHtml(text)}</span>`;
       text = "";
     };
     for (let c = 0; c < COLUMNS; c++) {
@@ -113,7 +112,7 @@
       text += String.fromCharCode(ch);
     }
     flush();
-    row.replaceChildren(...spans);
+    rowBoxes[r].innerHTML = html;
     drawn.set(wanted.subarray(r * COLUMNS * WORDS, (r + 1) * COLUMNS * WORDS), r * COLUMNS * WORDS);
   }
 
@@ -154,6 +153,7 @@
       stats.firstFrameMs = performance.now();
       performance.mark("torvex:first-frame");
       $("loading").remove();
+      keepForOffline();
     }
     if (keyAt !== null) {
       stats.echoMs.push(performance.now() - keyAt);
@@ -398,9 +398,27 @@
     }
   }
 
+  // A soft keyboard composes whole words (a menu's letter would wait for the word's end): each step of
+  // its composition is typed at once, a step that takes characters back as Backspaces. An input
+  // method on a computer gives only its result.
+  let composed = ""; // what the composition under way has typed so far
+  function typeComposition(text) {
+    let same = 0;
+    while (same < composed.length && same < text.length && composed[same] === text[same]) same++;
+    for (let i = composed.length; i > same; i--) press("Backspace", "Backspace", 0);
+    type(text.slice(same));
+    composed = text;
+  }
+
+  function onInput(ev) {
+    if (ev.isComposing && touchOnly()) typeComposition(ev.data || "");
+  }
+
   function onCompositionEnd(ev) {
     composing = false;
-    type(ev.data);
+    if (touchOnly()) typeComposition(ev.data || "");
+    else type(ev.data);
+    composed = "";
     mirrorEntryLine();
   }
 
@@ -530,6 +548,10 @@
     if (!response.ok) {
       throw new Error(TEXTS.fetchFailed("torvex.wasm", `il server risponde ${response.status} ${response.statusText}`.trim()));
     }
+    // Compiled while it arrives, where the server names its type.
+    if (WebAssembly.compileStreaming && response.headers.get("Content-Type") === "application/wasm") {
+      return WebAssembly.compileStreaming(response);
+    }
     return WebAssembly.compile(await response.arrayBuffer());
   }
 
@@ -594,6 +616,7 @@
     input.addEventListener("beforeinput", onBeforeInput);
     input.addEventListener("compositionstart", () => { composing = true; });
     input.addEventListener("compositionend", onCompositionEnd);
+    input.addEventListener("input", onInput);
     document.addEventListener("pointerdown", onPointerDown, true);
     document.addEventListener("mousedown", onMouseDown);
     document.addEventListener("pointerup", onPointerUp);
@@ -622,9 +645,12 @@
       return;
     }
     start();
-    if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-      navigator.serviceWorker.register("torvex-sw.js").catch(() => {});
-    }
+  }
+
+  // The service worker fetches the whole site again to keep it: only once the first frame is shown.
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http")) return;
+    setTimeout(() => navigator.serviceWorker.register("torvex-sw.js").catch(() => {}), 500);
   }
 
   // A double click on a number selects the whole number: its sign, point and exponent included.

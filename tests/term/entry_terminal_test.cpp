@@ -52,7 +52,7 @@ bool shows_entry(const VtScreen& s, int row, const EditStep& step) {
 }
 
 TEST(TerminalEntry, EditingKeysAsTerminalSequences) {
-    PtyProgram p;
+    RunningProgram p;
     ASSERT_TRUE(open_l_calc(p));
     const int row = find_row(p.screen(), kFrPrompt);
     ASSERT_TRUE(p.wait_until([row](const VtScreen& s) { return shows_entry(s, row, {"", "", 0, Shape::Block}); }));
@@ -80,7 +80,7 @@ TEST(TerminalEntry, EditingKeysAsTerminalSequences) {
 }
 
 TEST(TerminalEntry, WholeInductanceCalculation) {
-    PtyProgram p;
+    RunningProgram p;
     const int row = calculate_l(p);
     ASSERT_NE(row, 0);
     const std::string want[] = {
@@ -95,12 +95,10 @@ TEST(TerminalEntry, WholeInductanceCalculation) {
     for (int r = row + 6; r <= 25; ++r) EXPECT_EQ(p.screen().row(r), full_row("")) << "row " << r;
     p.send("n");
     EXPECT_TRUE(wait_for_text(p, "X) torna al menu precedente"));
-    p.signal(SIGTERM);
-    p.wait_exit();
 }
 
 TEST(TerminalEntry, InterruptKeyEndsAfterOneKey) {
-    PtyProgram p;
+    RunningProgram p;
     ASSERT_TRUE(open_l_calc(p));
     const int row = find_row(p.screen(), kFrPrompt);
     p.send("70");
@@ -120,7 +118,7 @@ TEST(TerminalEntry, InterruptKeyEndsAfterOneKey) {
 }
 
 TEST(TerminalEntry, FatalReportEndsAfterOneKey) {
-    PtyProgram p;
+    RunningProgram p;
     ASSERT_TRUE(open_l_calc(p));
     const int row = find_row(p.screen(), kFrPrompt);
     p.send("0\r");
@@ -148,8 +146,8 @@ TEST(TerminalEntry, FatalReportEndsAfterOneKey) {
 // With the keys from a pipe there is no closing prompt: the report, the terminal given back, and
 // the report line again on standard error.
 TEST(TerminalEntry, FatalReportWithKeysFromAPipe) {
-    PtyProgram p({.keys_from_pipe = true});
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p({.keys_from_pipe = true});
+    ASSERT_TRUE(p.started());
     p.send_input("aa0\n100\n");
     EXPECT_EQ(p.wait_exit(), 1);
     const std::string note = "torvex: Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028";

@@ -74,7 +74,7 @@ class EndingSignals : public ::testing::TestWithParam<std::tuple<int, Place>> {}
 
 TEST_P(EndingSignals, GiveTheTerminalBack) {
     const auto [sig, place] = GetParam();
-    PtyProgram p;
+    RunningProgram p;
     ASSERT_TRUE(go_to(p, place));
     p.signal(sig);
     EXPECT_EQ(p.wait_exit(), 128 + sig);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, EndingSignals,
                          });
 
 TEST(TerminalFaults, StopAndContinueInAnEntryBringBackTheTypedText) {
-    PtyProgram p;
+    RunningProgram p;
     ASSERT_TRUE(open_entry_with_70(p));
     const int row = find_row(p.screen(), kFrPrompt);
     p.signal(SIGTSTP);
@@ -105,13 +105,12 @@ TEST(TerminalFaults, StopAndContinueInAnEntryBringBackTheTypedText) {
     p.send("00\r");
     ASSERT_TRUE(wait_for_text(p, kCPrompt));
     EXPECT_EQ(p.screen().row(row), full_row(std::string(kFrPrompt) + "7000"));
-    p.signal(SIGTERM);
-    EXPECT_EQ(p.wait_exit(), 128 + SIGTERM);
+    EXPECT_EQ(p.terminate(), 128 + SIGTERM);
     expect_given_back(p);
 }
 
 TEST(TerminalFaults, ResizeInAnEntryShowsTheNoticeThenTheEntryAgain) {
-    PtyProgram p;
+    RunningProgram p;
     ASSERT_TRUE(open_entry_with_70(p));
     const int row = find_row(p.screen(), kFrPrompt);
     std::vector<std::string> before;
@@ -127,8 +126,7 @@ TEST(TerminalFaults, ResizeInAnEntryShowsTheNoticeThenTheEntryAgain) {
     p.send("00\r");
     ASSERT_TRUE(wait_for_text(p, kCPrompt));
     EXPECT_EQ(p.screen().row(row), full_row(std::string(kFrPrompt) + "7000"));
-    p.signal(SIGTERM);
-    p.wait_exit();
+    EXPECT_EQ(p.terminate(), 128 + SIGTERM);
     expect_given_back(p);
 }
 
@@ -140,7 +138,7 @@ class HangUp : public ::testing::TestWithParam<std::tuple<Place, bool>> {};
 
 TEST_P(HangUp, EndsAtOnceWithoutSpinning) {
     const auto [place, nohup] = GetParam();
-    PtyProgram p({.sighup_ignored = nohup});
+    RunningProgram p({.sighup_ignored = nohup});
     ASSERT_TRUE(go_to(p, place));
     const auto closed = SteadyClock::now();
     p.hang_up();
@@ -164,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Waits, HangUp,
 // terminal that is not the controlling one): the next frame fails with EIO and the program ends as
 // for a hang-up, without spinning on the dead terminal.
 TEST(TerminalFaults, ScreenGoneWhileKeysComeFromAPipe) {
-    PtyProgram p({.sighup_ignored = true, .keys_from_pipe = true});
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p({.sighup_ignored = true, .keys_from_pipe = true});
+    ASSERT_TRUE(p.started());
     p.hang_up();
     const auto closed = SteadyClock::now();
     p.send_input("cxcxcxcx");
@@ -190,7 +188,7 @@ std::string entry_text(const VtScreen& s, int row) {
 bool shows_key_labels(const VtScreen& s) { return s.row(25).rfind("1       2       3", 0) == 0; }
 
 TEST(TerminalFaults, PasteFarBeyondTheLineLimit) {
-    PtyProgram p;
+    RunningProgram p;
     ASSERT_TRUE(open_l_calc(p));
     const int row = find_row(p.screen(), kFrPrompt);
     std::string paste;
@@ -235,8 +233,7 @@ TEST(TerminalFaults, PasteFarBeyondTheLineLimit) {
     p.send("5\r");
     ASSERT_TRUE(p.wait_for_row(row + 1, kCPrompt));
     EXPECT_EQ(p.screen().row(row), full_row(std::string(kFrPrompt) + "5"));
-    p.signal(SIGTERM);
-    EXPECT_EQ(p.wait_exit(), 128 + SIGTERM);
+    EXPECT_EQ(p.terminate(), 128 + SIGTERM);
     expect_given_back(p);
 }
 

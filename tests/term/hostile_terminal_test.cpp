@@ -158,8 +158,8 @@ TEST(StraySignals, GiveTheTerminalBackThenEndAsTheSignalDoes) {
     ::setrlimit(RLIMIT_CORE, &no_core); // the signals that dump a core leave none behind
     for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP,
                     SIGTERM, SIGHUP, SIGQUIT, SIGRTMIN + 2, SIGRTMAX}) {
-        PtyProgram p;
-        ASSERT_TRUE(p.wait_until(shows_first_screen)) << strsignal(sig);
+        RunningProgram p;
+        ASSERT_TRUE(p.started()) << strsignal(sig);
         p.signal(sig);
         EXPECT_EQ(p.wait_exit(), 128 + sig) << strsignal(sig);
         EXPECT_EQ(p.death_signal(), sig) << strsignal(sig);
@@ -172,8 +172,8 @@ TEST(StraySignals, GiveTheTerminalBackThenEndAsTheSignalDoes) {
 // not take of the leaving sequences is dropped.
 TEST(StalledTerminal, EndingSignalsEndWithinASecond) {
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
-        PtyProgram p;
-        ASSERT_TRUE(p.wait_until(shows_first_screen)) << strsignal(sig);
+        RunningProgram p;
+        ASSERT_TRUE(p.started()) << strsignal(sig);
         // Every resize redraws the whole screen, far more than the terminal holds unread.
         for (int i = 0; i < 60; ++i) {
             p.resize(i % 2 ? 80 : 100, i % 2 ? 25 : 30);
@@ -197,21 +197,20 @@ TEST(StalledTerminal, EndingSignalsEndWithinASecond) {
 // row, in the terminal's own colours: after the farewell's cleared screen that is the top line.
 TEST(NoAlternateScreen, CursorLeftOnTheLineAfterTheLastRowInUse) {
     {
-        PtyProgram p({.term = "vt100"});
-        ASSERT_TRUE(p.wait_until(shows_first_screen));
+        RunningProgram p({.term = "vt100"});
+        ASSERT_TRUE(p.started());
         int last = 25;
         while (last > 1 && p.screen().row(last).find_first_not_of(' ') == std::string::npos) --last;
         ASSERT_LT(last, 25);
-        p.signal(SIGTERM);
-        EXPECT_EQ(p.wait_exit(), 128 + SIGTERM);
+        EXPECT_EQ(p.terminate(), 128 + SIGTERM);
         EXPECT_EQ(p.screen().cursor_row(), last + 1);
         EXPECT_EQ(p.screen().cursor_col(), 1);
         EXPECT_TRUE(p.screen().cursor_visible());
         EXPECT_NE(p.output().rfind("\x1b[0m"), std::string::npos);
         EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
     }
-    PtyProgram p({.term = "vt100"});
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p({.term = "vt100"});
+    ASSERT_TRUE(p.started());
     p.send("x");
     ASSERT_TRUE(wait_for_text(p, "∙∙∙--"));
     p.send(" ");

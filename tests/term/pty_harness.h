@@ -66,6 +66,8 @@ public:
     void hang_up();
     // The program's exit status (128 + n after signal n), reading its output meanwhile.
     std::optional<int> wait_exit(int timeout_ms = 5000);
+    // Whether the program's end has been seen.
+    bool ended() const { return status_.has_value(); }
     // The same without reading the terminal's output: a terminal that has stopped reading.
     std::optional<int> wait_exit_unread(int timeout_ms = 5000);
     // The bytes the program has written that the terminal has not read yet.

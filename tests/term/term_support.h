@@ -3,6 +3,7 @@
 // through the inductance calculation, and what every way out must leave behind.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,32 @@ namespace torvex::testing {
 inline bool wait_for_text(PtyProgram& p, std::string_view text, int timeout_ms = 5000) {
     return p.wait_until([text](const VtScreen& s) { return shows_text(s, text); }, timeout_ms);
 }
+
+// The calculator in a pseudo-terminal, started and waited for until it shows its first screen. A
+// test that leaves it running has it ended with SIGTERM when the test is over, and it must end
+// with that signal's status. The start, the wait, the signal and the wait for the end, once.
+class RunningProgram : public PtyProgram {
+public:
+    explicit RunningProgram(PtyOptions options = {})
+        : PtyProgram(std::move(options)), started_(wait_until(shows_first_screen)) {}
+    ~RunningProgram() {
+        if (ended() || pid() <= 0) return;
+        EXPECT_EQ(terminate(), 128 + SIGTERM) << "ended by SIGTERM after the test";
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Whether the first screen came.
+    bool started() const { return started_; }
+    // Ends the program with SIGTERM; its exit status.
+    std::optional<int> terminate() {
+        signal(SIGTERM);
+        return wait_exit();
+    }
+
+private:
+    bool started_;
+};
 
 inline constexpr std::string_view kFrPrompt = " Frequenza di risonanza FR in kHZ? ";
 inline constexpr std::string_view kCPrompt = " Capacita' in parallelo in pF? ";

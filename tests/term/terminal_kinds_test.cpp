@@ -57,11 +57,9 @@ TEST(TerminalKinds, SameScreensOnEveryKindOfTerminal) {
     // With and without background colour erase, repeat, alternate screen, colours of each depth.
     for (const char* term : {"xterm-256color", "xterm", "screen-256color", "tmux-256color", "linux", "vt100",
                              "rxvt-unicode-256color", "ansi", "no-such-terminal"}) {
-        PtyProgram p({.term = term});
-        ASSERT_TRUE(p.wait_until(shows_first_screen)) << term << ": " << p.screen().row(8);
+        RunningProgram p({.term = term});
+        ASSERT_TRUE(p.started()) << term << ": " << p.screen().row(8);
         expect_l_calc_drawn(p, term);
-        p.signal(SIGTERM);
-        p.wait_exit();
     }
 }
 
@@ -71,8 +69,8 @@ TEST(TerminalKinds, NoColourWhereNoneIsShownOrWanted) {
         const char* no_color;
     };
     for (const Case c : {Case{"xterm-256color", "1"}, Case{"vt100", nullptr}}) {
-        PtyProgram p({.term = c.term, .no_color = c.no_color});
-        ASSERT_TRUE(p.wait_until(shows_first_screen)) << c.term;
+        RunningProgram p({.term = c.term, .no_color = c.no_color});
+        ASSERT_TRUE(p.started()) << c.term;
         EXPECT_NE(p.screen().bg(1, 1), kMixedBlue) << c.term;
         expect_l_calc_drawn(p, c.term);
         EXPECT_EQ(leave_after_l(p), 0) << c.term;
@@ -81,17 +79,15 @@ TEST(TerminalKinds, NoColourWhereNoneIsShownOrWanted) {
         EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
     }
     // An empty NO_COLOR asks for nothing.
-    PtyProgram p({.no_color = ""});
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p({.no_color = ""});
+    ASSERT_TRUE(p.started());
     EXPECT_EQ(p.screen().bg(1, 1), kMixedBlue);
-    p.signal(SIGTERM);
-    p.wait_exit();
 }
 
 TEST(TerminalKinds, WithoutBackgroundEraseEveryCellIsStillBlue) {
     for (const char* term : {"screen-256color", "tmux-256color"}) {
-        PtyProgram p({.term = term});
-        ASSERT_TRUE(p.wait_until(shows_first_screen)) << term;
+        RunningProgram p({.term = term});
+        ASSERT_TRUE(p.started()) << term;
         p.send("a");
         ASSERT_TRUE(wait_for_text(p, "A) Calcola L per un determinato valore di C"));
         p.pump(50);
@@ -106,8 +102,6 @@ TEST(TerminalKinds, WithoutBackgroundEraseEveryCellIsStillBlue) {
         EXPECT_FALSE(std::regex_search(out, std::regex("\x1b\\[[0-9]*X"))) << term;
         EXPECT_EQ(count_of(out, "\x1b[J"), 1u) << term;
         EXPECT_NE(out.find("\x1b[0m\x1b[H\x1b[J"), std::string::npos) << term;
-        p.signal(SIGTERM);
-        p.wait_exit();
     }
 }
 

@@ -17,8 +17,8 @@ bool shows_coil_menu(const VtScreen& s) {
 }
 
 TEST(Terminal, FirstScreenTextAndColours) {
-    PtyProgram p;
-    ASSERT_TRUE(p.wait_until(shows_first_screen)) << p.screen().row(8);
+    RunningProgram p;
+    ASSERT_TRUE(p.started()) << p.screen().row(8);
     const VtScreen& s = p.screen();
     EXPECT_TRUE(s.alt_screen());
     EXPECT_FALSE(s.cursor_visible());
@@ -32,13 +32,11 @@ TEST(Terminal, FirstScreenTextAndColours) {
     for (const auto& r : first_screen()) text_bytes += r.size();
     std::printf("[ figures  ] first screen: %zu bytes written, its 25 rows are %zu bytes of UTF-8\n",
                 p.output().size(), text_bytes);
-    p.signal(SIGTERM);
-    p.wait_exit();
 }
 
 TEST(Terminal, MenuKeysArriveAsRealSequences) {
-    PtyProgram p;
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p;
+    ASSERT_TRUE(p.started());
     p.send("\x1b[A"); // Up: a key without a character, ignored by the menu
     p.send("\x1bOP"); // F1
     p.pump(150);
@@ -48,13 +46,11 @@ TEST(Terminal, MenuKeysArriveAsRealSequences) {
     EXPECT_TRUE(p.wait_until(shows_coil_menu));
     p.pump(50);
     std::printf("[ figures  ] from the first screen to the coil menu: %zu bytes\n", p.output().size() - before);
-    p.signal(SIGTERM);
-    p.wait_exit();
 }
 
 TEST(Terminal, NormalEndGivesTheTerminalBack) {
-    PtyProgram p;
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p;
+    ASSERT_TRUE(p.started());
     p.send("x");
     ASSERT_TRUE(p.wait_until([](const VtScreen& s) { return s.row(4).find("∙∙∙--") != std::string::npos; }));
     p.send(" ");
@@ -63,20 +59,18 @@ TEST(Terminal, NormalEndGivesTheTerminalBack) {
 }
 
 TEST(Terminal, BreakSignalDoesNotEndTheMenu) {
-    PtyProgram p;
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p;
+    ASSERT_TRUE(p.started());
     p.signal(SIGINT);
     p.send("\x03"); // Ctrl+C typed: the character 3, no signal in raw mode
     p.pump(100);
     p.send("c");
     EXPECT_TRUE(p.wait_until(shows_coil_menu));
-    p.signal(SIGTERM);
-    p.wait_exit();
 }
 
 TEST(Terminal, ResizesAreFollowed) {
-    PtyProgram p;
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p;
+    ASSERT_TRUE(p.started());
     p.resize(70, 20);
     EXPECT_TRUE(p.wait_for_row(10, "Finestra troppo piccola: servono almeno 80 colonne per 24 righe"));
     p.resize(80, 24); // row 25 left out
@@ -88,13 +82,11 @@ TEST(Terminal, ResizesAreFollowed) {
     }));
     p.resize(80, 25);
     EXPECT_TRUE(p.wait_until(shows_first_screen));
-    p.signal(SIGTERM);
-    p.wait_exit();
 }
 
 TEST(Terminal, StopGivesTheTerminalBackAndContinueTakesItAgain) {
-    PtyProgram p;
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p;
+    ASSERT_TRUE(p.started());
     p.signal(SIGTSTP);
     ASSERT_TRUE(p.wait_stopped());
     p.pump(50);
@@ -105,14 +97,13 @@ TEST(Terminal, StopGivesTheTerminalBackAndContinueTakesItAgain) {
     EXPECT_FALSE(same_modes(p.modes_now(), p.modes_before())) << "raw mode again";
     p.send("c");
     EXPECT_TRUE(p.wait_until(shows_coil_menu));
-    p.signal(SIGTERM);
-    EXPECT_EQ(p.wait_exit(), 128 + SIGTERM);
+    EXPECT_EQ(p.terminate(), 128 + SIGTERM);
     expect_given_back(p);
 }
 
 TEST(Terminal, KeysFromAPipeOnTheTerminalScreen) {
-    PtyProgram p({.keys_from_pipe = true});
-    ASSERT_TRUE(p.wait_until(shows_first_screen));
+    RunningProgram p({.keys_from_pipe = true});
+    ASSERT_TRUE(p.started());
     p.send("zz"); // typed at the terminal: nobody reads it, and it is not echoed over the screen
     p.pump(100);
     EXPECT_TRUE(shows_first_screen(p.screen()));

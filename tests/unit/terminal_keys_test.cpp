@@ -96,6 +96,19 @@ TEST_F(Pty, TypedAheadKeysAreDropped) {
     EXPECT_EQ(keys.read_key(-1), Key::ch('d'));
 }
 
+// Dropping the typed-ahead keys starts the decoding again, in the locale's set still (Latin-1 here).
+TEST_F(Pty, LocalesSetOutlivesADrop) {
+    TerminalKeys keys(slave_);
+    ByteCharset latin1;
+    for (int b = 0x80; b < 0x100; ++b) latin1.high[b - 0x80] = static_cast<char32_t>(b);
+    keys.decode_bytes_as(latin1);
+    type("\xE8");
+    EXPECT_EQ(keys.read_key(-1), Key::ch(0x8A)); // è
+    keys.discard_typeahead();
+    type("\xE8");
+    EXPECT_EQ(keys.read_key(-1), Key::ch(0x8A));
+}
+
 TEST_F(Pty, HangUpEndsTheKeysForGood) {
     TerminalKeys keys(slave_);
     ::close(master_);

@@ -19,7 +19,7 @@ grep -q 'Resource Directory \[\.rsrc\]' <<<"$headers" || fail "no resource secti
 # The types of the top directory (its entries are indented by three blanks): 3 icon, e icon group,
 # 10 version, 18 manifest.
 types=$(sed -n '/The .rsrc Resource Directory section/,$p' <<<"$headers" |
-  sed -n 's/^[0-9a-f]\{3\}   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' | sort | tr '\n' ' ')
+  sed -n 's/^[0-9a-f]\{3\}   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' | LC_ALL=C sort | tr '\n' ' ')
 [ "$types" = "10 18 3 e " ] || fail "resource types: $types, expected 3 e 10 18"
 
 x86_64-w64-mingw32-objcopy -O binary --only-section=.rsrc "$exe" "$work/rsrc"

@@ -79,15 +79,24 @@ export function cellLook(page, row, col) {
   }, row, col);
 }
 
-// Waits until the row (1..25) passes test, a string to equal or a function; with any, until some
-// row does. Fails with the screen in the message.
-export async function waitForRow(page, row, test, { timeout = 5000, any = false } = {}) {
+// rows() gives the program's last frame at once; the page draws it, and announces it, at the next
+// animation frame. Resolves once that has run.
+export function painted(page) {
+  return page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+}
+
+// Waits until the row (1..25) passes test, a string to equal or a function (with any, until some row
+// does), and the page has drawn it. Fails with the screen in the message.
+export async function waitForRow(page, row, test, { timeout = 10000, any = false } = {}) {
   const ok = typeof test === "function" ? test : (text) => text === test;
   const deadline = Date.now() + timeout;
   let last = [];
   while (Date.now() < deadline) {
     last = await rows(page).catch(() => []);
-    if (any ? last.some(ok) : last.length && ok(last[row - 1])) return last;
+    if (any ? last.some(ok) : last.length && ok(last[row - 1])) {
+      await painted(page);
+      return last;
+    }
     await new Promise((r) => setTimeout(r, 20));
   }
   throw new Error(`row ${row} never became ${test}; the screen:\n` + last.map((r, i) => `${i + 1}: ${r}`).join("\n"));

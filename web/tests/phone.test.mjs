@@ -75,3 +75,23 @@ test("the soft keyboard: digits at a number prompt, letters on a menu and after 
   assert.equal(await inputMode(page), "text"); // the yes/no question is a menu
   await page.close();
 });
+
+test("a soft keyboard's composition is typed as it goes, its corrections as Backspaces", async () => {
+  const page = await openPage(session, { viewport: LANDSCAPE, touch: true, landscape: true });
+  const cdp = await page.createCDPSession();
+  const compose = (text) => cdp.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+  await compose("a"); // a menu's letter, while the keyboard still composes its word
+  await waitForRow(page, 5, (r) => r.includes("A)"));
+  await compose("aa");
+  await waitForRow(page, 6, FR_PROMPT);
+  await cdp.send("Input.insertText", { text: "" }); // the keyboard ends its word
+  await compose("7");
+  await compose("70");
+  await compose("79"); // the keyboard's correction of its last character
+  await compose("790");
+  await waitForRow(page, 6, FR_PROMPT + " 790");
+  await cdp.send("Input.insertText", { text: "7900" });
+  await waitForRow(page, 6, FR_PROMPT + " 7900");
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

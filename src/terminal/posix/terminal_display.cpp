@@ -17,57 +17,43 @@ TermSize query_terminal_size(int fd) {
 }
 
 TerminalDisplay::TerminalDisplay(int fd, SizeQuery size, TerminalCaps caps)
-    : fd_(fd), size_query_(std::move(size)), renderer_(std::move(caps)), size_(size_query_()),
-      enter_(entering_bytes(renderer_.caps())) {}
+    : ScreenDisplay(std::move(caps), size()), fd_(fd), size_query_(std::move(size)),
+      enter_(entering_bytes(this->caps())) {}
 
 TerminalDisplay::~TerminalDisplay() { restore(); }
 
 void TerminalDisplay::start() {
-    if (started_ || left_) return;
+    if (started_ || left()) return;
     started_ = true;
-    arm_screen_restore(fd_, leaving_bytes(renderer_.caps()));
+    arm_screen_restore(fd_, leaving_bytes(caps()));
     send(enter_);
-    renderer_.invalidate(renderer_.caps().cursor_visibility);
+    renderer().invalidate(caps().cursor_visibility);
 }
 
-void TerminalDisplay::present(const Frame& frame) {
-    if (left_ || failure_) return;
-    start();
-    out_.clear();
-    out_.swap(bells_);
-    if (enter_again_) out_ += enter_;
-    enter_again_ = false;
-    renderer_.render(frame, size_, out_);
-    if (renderer_.caps().leave_screen.empty()) arm_leaving_cursor(leaving_place(frame, size_, renderer_.caps()));
-    if (!out_.empty()) send(out_);
+void TerminalDisplay::draw(const Frame& frame, TermSize size, std::string& out) {
+    ScreenDisplay::draw(frame, size, out);
+    if (caps().leave_screen.empty()) arm_leaving_cursor(leaving_place(frame, size, caps()));
 }
 
-void TerminalDisplay::bell() {
-    if (!left_) bells_ += '\a';
-}
-
-void TerminalDisplay::send(std::string_view bytes) {
-    if (!failure_) failure_ = write_failure_of(write_to_terminal(fd_, bytes), true);
+IoFailure TerminalDisplay::write(std::string_view bytes) {
+    return write_failure_of(write_to_terminal(fd_, bytes), true);
 }
 
 void TerminalDisplay::leave_note(std::string_view utf8_line) { note_on_stderr(utf8_line); }
 
-void TerminalDisplay::restore() {
-    if (!started_ || left_) return;
-    if (!bells_.empty()) send(bells_);
-    bells_.clear();
-    left_ = true;
+void TerminalDisplay::give_back(std::string& out) {
+    if (!started_) return;
+    send(out);
     give_back_terminal();
 }
 
 void TerminalDisplay::screen_changed(bool resumed) {
-    if (!started_ || left_) return;
-    size_ = size_query_();
-    renderer_.invalidate(resumed && renderer_.caps().cursor_visibility);
+    if (!started_ || left()) return;
+    ScreenDisplay::screen_changed(resumed);
     if (resumed) {
         // The stop gave the terminal back: the alternate screen is entered again with the frame.
-        arm_screen_restore(fd_, leaving_bytes(renderer_.caps()));
-        enter_again_ = true;
+        arm_screen_restore(fd_, leaving_bytes(caps()));
+        put_first(enter_);
     }
 }
 

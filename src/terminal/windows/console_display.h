@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/interfaces.h"
-#include "terminal/screen_renderer.h"
+#include "terminal/screen_display.h"
 #include "terminal/windows/console_cells.h"
 #include "terminal/windows/console_session.h"
 #include "terminal/windows/win32.h"
@@ -20,38 +19,30 @@ TermSize query_console_size(HANDLE out);
 // How the sequences reach the console: WriteConsoleW on its output, or a test's recorder.
 using ConsoleWriter = std::function<IoFailure(std::wstring_view utf16)>;
 
-class ConsoleDisplay final : public Display {
+class ConsoleDisplay final : public ScreenDisplay {
 public:
     // Writes to the console output out, which take_over_output took over the way given; the
     // sequences through writer when one is given.
     ConsoleDisplay(HANDLE out, OutputWay way, TerminalCaps caps, ConsoleWriter writer = {});
     ~ConsoleDisplay() override;
-    ConsoleDisplay(const ConsoleDisplay&) = delete;
-    ConsoleDisplay& operator=(const ConsoleDisplay&) = delete;
 
-    void present(const Frame& frame) override;
-    void bell() override;
     // The size asked again; the console has no stop to come back from.
     void screen_changed(bool resumed) override;
-    void restore() override;
-    IoFailure write_failure() const override { return failure_; }
     void leave_note(std::string_view utf8_line) override;
 
 private:
-    // Writes bytes unless a write has failed before; records the first failure.
-    void send(std::string_view bytes);
-    void send_bells();
+    // The bytes of a present as UTF-16 through the writer.
+    IoFailure write(std::string_view bytes) override;
+    TermSize screen_size() override { return query_console_size(out_); }
+    // On cells the bells are the console's own (processed output sounds a BEL), the cells written
+    // after them.
+    void draw(const Frame& frame, TermSize size, std::string& out) override;
+    void give_back(std::string& out) override;
 
     HANDLE out_;
     OutputWay way_;
-    ScreenRenderer renderer_;
     ConsoleCells cells_;
-    TermSize size_;
     ConsoleWriter writer_;
-    std::string bytes_;
-    std::string bells_; // rung since the last frame
-    bool left_ = false;
-    IoFailure failure_;
 };
 
 } // namespace torvex
