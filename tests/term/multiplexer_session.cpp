@@ -37,6 +37,7 @@ int run(const std::vector<std::string>& argv, std::string* out = nullptr) {
         ::unsetenv("TMUX");
         ::unsetenv("STY");
         std::vector<char*> args;
+        args.reserve(argv.size() + 1);
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
         ::execvp(args[0], args.data());

@@ -63,6 +63,7 @@ TEST_P(MultiplexerWalk, EveryScreenAsTheApplicationHoldsIt) {
     auto check = [&](const char* screen) {
         const std::vector<std::string> want = expected_rows(keys);
         std::vector<std::string> hard;
+        hard.reserve(want.size());
         for (const auto& r : want) hard.push_back(as_hardcopy(r));
         const auto& expect = s.kind == Multiplexer::Screen ? hard : want;
         const bool same = mux.wait_until([&](const auto& rows) { return rows == expect; }, 5000);

@@ -34,7 +34,7 @@ LocaleCharset charset_named(const std::string& name) {
     set.name = name;
     set.utf8 = names_utf8(name);
     if (set.utf8) return set;
-    const iconv_t cd = iconv_open("UTF-32LE", name.c_str());
+    iconv_t cd = iconv_open("UTF-32LE", name.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) return set;
     bool single_byte = true;
     for (int b = 0x20; b < 0x7F && single_byte; ++b)
