@@ -77,6 +77,8 @@ colours() {
 
 menu_row="          ║                   MENU PRINCIPALE                     ║"
 
+# One way at a time, its four sessions side by side: more wine processes at once make wine lose one
+# now and then on a busy machine.
 for way in cells sequences; do
   setting=()
   [ $way = sequences ] && setting=(TORVEX_CONSOLE_SEQUENCES=1)
@@ -84,9 +86,7 @@ for way in cells sequences; do
   start "fault-$way" "${setting[@]}"
   start_alone "interrupt-$way" "${setting[@]}"
   start "plain-$way" "${setting[@]}" NO_COLOR=1
-done
 
-for way in cells sequences; do
   # The first screen; its colours show which way it was drawn: the console's 16 on cells, 24-bit
   # colour through sequences.
   s=calc-$way
@@ -132,7 +132,11 @@ for way in cells sequences; do
   # The fatal report: FR 0 divides by zero; the report, the closing prompt, a key, status 1.
   s=fault-$way
   wait_for $s "MENU PRINCIPALE"
-  keys $s a a 0 Enter 1 0 0 Enter
+  keys $s a a
+  [ $cells = 1 ] && wait_for $s "Frequenza di risonanza FR in kHZ?"
+  keys $s 0 Enter
+  [ $cells = 1 ] && wait_for $s "Capacita' in parallelo in pF?"
+  keys $s 1 0 0 Enter
   report="Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028"
   if [ $cells = 1 ]; then
     wait_for $s "Premere un tasto per tornare al sistema"
