@@ -16,8 +16,9 @@ int main(int argc, char** argv) {
         },
         torvex::system_language()};
     if (const auto status = torvex::answer_command_line(argc, argv, answers)) return *status;
-    torvex::Devices devices = torvex::open_devices();
-    torvex::attach_console(*devices.keys, *devices.display, *devices.clock);
+    const bool plain = torvex::plain_lines_asked(argc, argv);
+    torvex::Devices devices = plain ? torvex::open_plain_devices() : torvex::open_devices();
+    torvex::attach_console(*devices.keys, *devices.display, *devices.clock, plain);
     try {
         torvex::run_application();
     } catch (const torvex::EndOfProgram& end) {

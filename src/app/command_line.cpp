@@ -33,6 +33,10 @@ constexpr Texts kEnglish = {
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and the licence and exit\n"
+    "  --plain, --screen-reader\n"
+    "                 the same screens as plain lines of text, for a screen reader,\n"
+    "                 a braille display or a script: no boxes, no colours, no\n"
+    "                 cursor moves; a menu key or a number is typed as a line\n"
     "\n"
     "Commands: one calculation, printed as the screen shows it (units: kHz, pF,\n"
     "µH, cm, mm; or with a unit and an SI prefix: 7MHz, 100p, 30mm; 7,5 is 7.5):\n"
@@ -79,6 +83,11 @@ constexpr Texts kItalian = {
     "Opzioni:\n"
     "  -h, --help     mostra questo aiuto ed esce\n"
     "  -V, --version  mostra la versione e la licenza ed esce\n"
+    "  --plain, --screen-reader\n"
+    "                 le stesse schermate come righe di testo semplice, per un\n"
+    "                 lettore di schermo, un display braille o uno script: niente\n"
+    "                 riquadri, colori o spostamenti del cursore; il tasto di un\n"
+    "                 menu o un numero si scrive come una riga\n"
     "\n"
     "Comandi: un calcolo, scritto come lo mostra lo schermo (unità: kHz, pF, µH,\n"
     "cm, mm; oppure con unità e prefisso SI: 7MHz, 100p, 30mm; 7,5 vale 7.5):\n"
@@ -243,6 +252,7 @@ Language messages_language(const char* lc_all, const char* lc_messages, const ch
 CommandLine read_command_line(const std::vector<std::string>& args, Language language) {
     const Texts& t = language == Language::Italian ? kItalian : kEnglish;
     bool options_ended = false;
+    bool plain = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (!options_ended && a == "--") {
@@ -261,9 +271,20 @@ CommandLine read_command_line(const std::vector<std::string>& args, Language lan
         }
         if (a == "-h" || a == "--help") return answer(help_text(language));
         if (a == "-V" || a == "--version") return answer(t.version);
+        if (a == "--plain" || a == "--screen-reader") {
+            plain = true;
+            continue;
+        }
         return refusal(t, t.unknown_option, a);
     }
-    return {};
+    CommandLine c;
+    c.plain = plain;
+    return c;
+}
+
+bool plain_lines_asked(int argc, const char* const* argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return read_command_line(args, Language::English).plain;
 }
 
 std::optional<int> answer_command_line(int argc, const char* const* argv, const AnswerWay& way) {

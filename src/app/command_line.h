@@ -23,6 +23,7 @@ Language messages_language(const char* lc_all, const char* lc_messages, const ch
 // What the command line asks for: the calculator, or an answer and an exit status.
 struct CommandLine {
     bool start = true;
+    bool plain = false; // --plain or --screen-reader: the screens as plain lines
     int status = 0;
     std::string out; // for standard output (--help, --version)
     std::string err; // for standard error (a one-line message, status 2)
@@ -47,5 +48,8 @@ struct AnswerWay {
 // Reads the command line and the locale of the running program. When the calculator is not to start,
 // writes the answer and gives the exit status.
 std::optional<int> answer_command_line(int argc, const char* const* argv, const AnswerWay& way);
+
+// Whether the calculator is to start as plain lines (--plain or --screen-reader).
+bool plain_lines_asked(int argc, const char* const* argv);
 
 } // namespace torvex

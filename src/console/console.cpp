@@ -2,6 +2,7 @@
 #include "console/console.h"
 
 #include "console/console_state.h"
+#include "console/plain_lines.h"
 
 #include <algorithm>
 
@@ -92,13 +93,23 @@ ConsoleState& console_state() { return g_console; }
 
 // The one place that asks what the devices are: the output, the echo of the entry line, the line
 // ends of the keys and the closing prompt are picked here, once.
-void attach_console(KeySource& keys, Display& display, Clock& clock) {
+void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_lines) {
     ConsoleState& c = g_console;
     c = ConsoleState{};
     c.keys = &keys;
     c.display = &display;
     c.clock = &clock;
-    if (TextSink* sink = display.transcript()) {
+    TextSink* sink = display.transcript();
+    if (plain_lines && sink != nullptr) {
+        auto plain = std::make_unique<PlainLines>(*sink, keys.typed_lines());
+        c.echo = plain_echo(*plain, keys.typed_lines());
+        c.output = std::move(plain);
+        c.key_lines = key_lines_for(keys, true);
+        // A user at the terminal is asked for a key, as on the screen.
+        c.asks_before_closing = keys.typed_lines() || !keys.is_stream();
+        return;
+    }
+    if (sink != nullptr) {
         auto transcript = std::make_unique<TranscriptOutput>(*sink);
         c.echo = keys.typed_lines() ? terminal_echo(*transcript) : written_echo();
         c.output = std::move(transcript);
@@ -141,6 +152,7 @@ void set_colors(int foreground, int background) {
 
 void clear_screen() {
     ConsoleState& c = g_console;
+    c.output->screen_cleared();
     c.frame.cells.fill(blank_cell(c));
     c.row = 1;
     c.col = 1;
@@ -192,6 +204,7 @@ Frame current_frame() {
 // (a frame, a bell, a stream's flush) ends the program before it waits or writes again.
 void present() {
     ConsoleState& c = g_console;
+    c.output->before_present();
     // The display is handed the console's own frame: no copy of the grid for every key echoed.
     sync_frame_cursor(c);
     c.display->present(c.frame);

@@ -16,7 +16,8 @@ class Clock;
 
 // Starts a fresh console on these devices (the state is as the program found it). Tests and main
 // attach the devices.
-void attach_console(KeySource& keys, Display& display, Clock& clock);
+// plain_lines: the plain face, the screens said as lines of text (on a display that writes text).
+void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_lines = false);
 
 void set_screen_mode(int mode);
 void set_colors(int foreground, int background);

@@ -151,9 +151,9 @@ std::unique_ptr<EntryEcho> terminal_echo(TranscriptOutput& transcript) {
     return std::make_unique<TerminalEcho>(transcript);
 }
 
-std::unique_ptr<KeyLines> key_lines_for(const KeySource& keys) {
+std::unique_ptr<KeyLines> key_lines_for(const KeySource& keys, bool keys_are_lines) {
     if (!keys.is_stream()) return std::make_unique<KeyLines>();
-    if (keys.typed_lines()) return std::make_unique<TypedLines>();
+    if (keys.typed_lines() || keys_are_lines) return std::make_unique<TypedLines>();
     return std::make_unique<StreamLines>();
 }
 

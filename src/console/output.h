@@ -29,6 +29,14 @@ public:
     // The line to leave on standard error for a report printed here: a screen leaves with the
     // program, so its report is repeated there; a transcript keeps it, so nothing is.
     virtual std::string note_for_report(std::string note) const = 0;
+    // What an output of lines only (the plain face) needs to know besides: that the screen was
+    // cleared, that what there is is about to be shown (before a key wait, a bell, the end), that a
+    // menu waits for a key, that a key came, and that the program is ending.
+    virtual void screen_cleared() {}
+    virtual void before_present() {}
+    virtual void key_wanted() {}
+    virtual void key_read(const Key& /*k*/) {}
+    virtual void closing() {}
 };
 
 // How the entry line is shown while it is edited, and what the output gets when it ends. The line is
@@ -80,7 +88,8 @@ private:
 std::unique_ptr<EntryEcho> grid_echo();
 std::unique_ptr<EntryEcho> written_echo();
 std::unique_ptr<EntryEcho> terminal_echo(TranscriptOutput& transcript);
-// The line ends of these keys.
-std::unique_ptr<KeyLines> key_lines_for(const KeySource& keys);
+// The line ends of these keys; with keys_are_lines (the plain face) a single key's line end goes
+// with it from any byte stream, not only from a terminal.
+std::unique_ptr<KeyLines> key_lines_for(const KeySource& keys, bool keys_are_lines = false);
 
 } // namespace torvex

@@ -112,6 +112,7 @@ std::string fault_report(std::uint16_t code, Address where) {
         line_end();
     }
     c.frame.cursor_visible = false;
+    c.output->closing();
     present();
     c.display->restore();
     // Giving back flushes what a stream still held: that write can fail too.

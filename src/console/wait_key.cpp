@@ -25,17 +25,35 @@ int ms_until(std::int64_t deadline_ns) {
     return static_cast<int>(std::min<std::int64_t>((left + 999'999) / 1'000'000, 1'000'000));
 }
 
+// While the screen is too small and the notice stands in its place, a typed key would act on a screen
+// nobody sees: it only rings the bell. Ctrl+C and Ctrl+Break still go through, to break, and once the
+// program is ending any key answers its last prompt.
+bool refused_under_notice(const Key& k) {
+    ConsoleState& c = console_state();
+    const bool typed = k.kind == Key::Kind::Scan || (k.kind == Key::Kind::Char && k.code != 3);
+    if (!typed || c.ending || !c.display->shows_notice()) return false;
+    c.display->bell();
+    present();
+    return true;
+}
+
 // A key from the source (timeout_ms negative: no limit). A resize or a continue after a stop is
-// answered here by drawing the screen again in full, and the wait goes on for the time left.
+// answered here by drawing the screen again in full, and the wait goes on for the time left; so it
+// does after a key refused under the notice.
 std::optional<Key> read_source(int timeout_ms) {
     ConsoleState& c = console_state();
     const std::int64_t deadline_ns =
         timeout_ms > 0 ? c.clock->now_ns() + std::int64_t{timeout_ms} * 1'000'000 : -1;
     for (;;) {
         auto k = c.keys->read_key(timeout_ms);
-        if (!k || k->kind != Key::Kind::ScreenChanged) return k;
-        c.display->screen_changed(k->code != 0);
-        if (!c.ending) present();
+        if (!k) return k;
+        if (k->kind == Key::Kind::ScreenChanged) {
+            c.display->screen_changed(k->code != 0);
+            if (!c.ending) present();
+        } else if (!refused_under_notice(*k)) {
+            c.output->key_read(*k);
+            return k;
+        }
         if (deadline_ns >= 0) timeout_ms = ms_until(deadline_ns);
     }
 }
@@ -77,6 +95,7 @@ void discard_typeahead() {
 
 
 std::string wait_key() {
+    console_state().output->key_wanted();
     present();
     for (;;) {
         const Key k = *next_key(-1);

@@ -73,6 +73,9 @@ public:
     virtual void screen_changed(bool resumed) = 0;
     // Gives the terminal back as it was at start; safe to call twice.
     virtual void restore() = 0;
+    // Whether the screen is too small to show and a notice stands in its place: what is typed then
+    // would act on a screen nobody sees.
+    virtual bool shows_notice() const { return false; }
     // The first write that failed; nothing more is written once one has.
     virtual IoFailure write_failure() const { return {}; }
     // One line for the user where it outlives the display (standard error), once it is given back.

@@ -8,6 +8,7 @@ constexpr std::uint8_t kHangup = 1;
 } // namespace
 
 std::optional<Key> KeyboardSource::next_ready() {
+    if (auto k = screen_change()) return k;
     if (!ready_.empty()) {
         Key k = ready_.front();
         ready_.pop_front();

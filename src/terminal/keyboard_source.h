@@ -30,8 +30,11 @@ protected:
     virtual void wait_input(int wait_ms) = 0;
     // The platform's monotonic milliseconds, for the decoder's timing.
     virtual std::int64_t now_ms() = 0;
-    // A key from outside the input, taken before the keyboard is found empty: a break, a resize.
+    // A key from outside the input, taken before the keyboard is found empty: a break.
     virtual std::optional<Key> outside_key() { return std::nullopt; }
+    // A change of the screen (a resize, a continue after a stop), taken before the keys already read:
+    // those typed with the resize that makes the screen big enough act on the screen shown again.
+    virtual std::optional<Key> screen_change() { return std::nullopt; }
     // Whether such a key waits.
     virtual bool outside_key_waiting() { return false; }
     // Drops what the platform holds typed ahead.

@@ -17,4 +17,9 @@ struct Devices {
 
 Devices open_devices();
 
+// The devices of the plain face: the keys are the lines the user types (at a terminal, in its own
+// line mode, which shows them and edits them) or the bytes of redirected input; the output is plain
+// lines of text, written as the system's text tools expect them.
+Devices open_plain_devices();
+
 } // namespace torvex

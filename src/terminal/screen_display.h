@@ -24,6 +24,7 @@ public:
     // The bells still kept go out, then the platform gives the screen back; once only.
     void restore() final;
     IoFailure write_failure() const final { return failure_; }
+    bool shows_notice() const override { return renderer_.showing_notice(); }
 
 protected:
     ScreenDisplay(TerminalCaps caps, TermSize size);

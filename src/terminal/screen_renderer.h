@@ -49,6 +49,8 @@ public:
     // cursor_hidden: the caller has just hidden the cursor.
     void invalidate(bool cursor_hidden = false);
     const TerminalCaps& caps() const { return caps_; }
+    // The last render showed the notice: the terminal is too small.
+    bool showing_notice() const { return fit_ == ScreenFit::TooSmall && valid_; }
 
 private:
     enum class CursorSeen : std::uint8_t { Unknown, Hidden, Shown };

@@ -15,7 +15,7 @@ void TextStreamDisplay::put_char(std::uint8_t cp437) {
 }
 
 void TextStreamDisplay::line_end() {
-    out_ += "\r\n";
+    out_ += line_end_;
     if (out_.size() >= kFlushAt) flush();
 }
 

@@ -15,7 +15,10 @@ class TextStreamDisplay : public Display, public TextSink {
 public:
     using Writer = std::function<IoFailure(std::string_view bytes)>;
     using NoteWriter = std::function<void(std::string_view line)>;
-    TextStreamDisplay(Writer write, NoteWriter note) : write_(std::move(write)), note_(std::move(note)) {}
+    // line_end: CR LF for a transcript; "\n" for the plain face, whose lines the platform writes as
+    // its text tools expect them.
+    TextStreamDisplay(Writer write, NoteWriter note, std::string_view line_end = "\r\n")
+        : write_(std::move(write)), note_(std::move(note)), line_end_(line_end) {}
     ~TextStreamDisplay() override { flush(); }
     TextStreamDisplay(const TextStreamDisplay&) = delete;
     TextStreamDisplay& operator=(const TextStreamDisplay&) = delete;
@@ -37,6 +40,7 @@ private:
 
     Writer write_;
     NoteWriter note_;
+    std::string_view line_end_;
     std::string out_;
     IoFailure failure_;
 };

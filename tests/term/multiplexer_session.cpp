@@ -131,6 +131,9 @@ MultiplexerSession::MultiplexerSession(MultiplexerOptions options) : options_(st
 }
 
 MultiplexerSession::~MultiplexerSession() {
+    // screen's session outlives the tmux pane it was started in: it is ended first.
+    if (started_ && options_.kind == Multiplexer::Screen)
+        run({"env", "SCREENDIR=" + dir_ + "/screens", "screen", "-S", "torvex", "-X", "quit"});
     if (started_) tmux({"kill-server"});
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);

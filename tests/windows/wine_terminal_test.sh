@@ -4,7 +4,7 @@
 # wine's console gets) and with terminal sequences (what Windows 10 and 11 consoles get), the latter
 # asked for by TORVEX_CONSOLE_SEQUENCES=1. Each way: the first screen, a calculation with the entry
 # line's editing keys, the farewell and the console given back, the fatal report, Ctrl+C during an
-# entry, and NO_COLOR.
+# entry, and NO_COLOR; then the plain face (--plain) in the console's line mode.
 #
 # Wine's console does not carry out terminal sequences itself: it keeps them as text in its buffer
 # and passes them on to the pane, cut into lines of 80 characters, sequences counted, so rows after
@@ -77,6 +77,8 @@ colours() {
 
 menu_row="          ║                   MENU PRINCIPALE                     ║"
 
+# One way at a time, its four sessions side by side: more wine processes at once make wine lose one
+# now and then on a busy machine.
 for way in cells sequences; do
   setting=()
   [ $way = sequences ] && setting=(TORVEX_CONSOLE_SEQUENCES=1)
@@ -84,9 +86,7 @@ for way in cells sequences; do
   start "fault-$way" "${setting[@]}"
   start_alone "interrupt-$way" "${setting[@]}"
   start "plain-$way" "${setting[@]}" NO_COLOR=1
-done
 
-for way in cells sequences; do
   # The first screen; its colours show which way it was drawn: the console's 16 on cells, 24-bit
   # colour through sequences.
   s=calc-$way
@@ -132,7 +132,11 @@ for way in cells sequences; do
   # The fatal report: FR 0 divides by zero; the report, the closing prompt, a key, status 1.
   s=fault-$way
   wait_for $s "MENU PRINCIPALE"
-  keys $s a a 0 Enter 1 0 0 Enter
+  keys $s a a
+  [ $cells = 1 ] && wait_for $s "Frequenza di risonanza FR in kHZ?"
+  keys $s 0 Enter
+  [ $cells = 1 ] && wait_for $s "Capacita' in parallelo in pF?"
+  keys $s 1 0 0 Enter
   report="Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028"
   if [ $cells = 1 ]; then
     wait_for $s "Premere un tasto per tornare al sistema"
@@ -173,6 +177,23 @@ for way in cells sequences; do
   keys $s x q
   wait_for $s "status 0"
 done
+
+# The plain face: lines of text only, each typed and edited in the console's own line mode.
+s=lines
+tmux_ new-session -d -s $s -x 80 -y 25 "wine '$exe' --plain; echo \"status \$?\"; sleep 600"
+wait_for $s "X)  Esci dal programma"
+keys $s b Enter
+wait_for $s "Capacita' in parallelo in pF?"
+keys $s 1 0 0 Enter
+wait_for $s "Induttanza della bobina in µH ?"
+keys $s 5 . 1 7 BSpace 6 9 3 8 8 Enter
+wait_for $s "di 7000.062 kHz, pari a una lunghezza d'onda di 42.85677 m."
+screen $s | grep -qF "Induttanza della bobina in µH ? 5.169388" || fail $s "the typed line is not after its prompt"
+if screen $s | grep -q '[║═╔╗╚╝░▒▓]'; then fail $s "a box or shade glyph on the plain face"; fi
+keys $s Enter x Enter
+wait_for $s "∙-∙ -"
+keys $s Enter
+wait_for $s "status 0"
 
 [ $failures -eq 0 ] && echo "wine terminal test: both ways of drawing, every session as expected"
 exit $((failures > 0))

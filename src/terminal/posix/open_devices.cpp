@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "terminal/posix/fd_write.h"
 #include "terminal/posix/locale_charset.h"
 #include "terminal/posix/posix_clock.h"
 #include "terminal/posix/signals.h"
@@ -12,6 +13,8 @@
 #include "terminal/posix/terminal_display.h"
 #include "terminal/posix/terminal_keys.h"
 #include "terminal/posix/tty_state.h"
+#include "terminal/standard_text.h"
+#include "terminal/text_stream.h"
 
 namespace torvex {
 
@@ -63,6 +66,19 @@ Devices open_devices() {
     } else {
         d.display = std::make_unique<StreamDisplay>(STDOUT_FILENO);
     }
+    d.clock = std::make_unique<PosixClock>();
+    return d;
+}
+
+Devices open_plain_devices() {
+    claim_standard_descriptors();
+    install_signal_handling();
+    Devices d;
+    // The terminal is left in the modes it has: its line mode edits the lines and shows them.
+    d.keys = std::make_unique<StreamKeys>(STDIN_FILENO, ::isatty(STDIN_FILENO) == 1);
+    d.display = std::make_unique<TextStreamDisplay>(
+        [](std::string_view bytes) { return write_standard_text(StandardStream::Output, bytes); }, note_on_stderr,
+        "\n");
     d.clock = std::make_unique<PosixClock>();
     return d;
 }

@@ -18,10 +18,11 @@ TerminalKeys::~TerminalKeys() { give_back_terminal(); }
 std::int64_t TerminalKeys::now_ms() { return monotonic_ms(); }
 
 std::optional<Key> TerminalKeys::outside_key() {
-    if (auto change = take_screen_change()) return change;
     if (take_break()) return Key::brk();
     return std::nullopt;
 }
+
+std::optional<Key> TerminalKeys::screen_change() { return take_screen_change(); }
 
 bool TerminalKeys::outside_key_waiting() { return break_pending(); }
 

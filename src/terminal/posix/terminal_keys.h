@@ -19,8 +19,9 @@ private:
     // Waits for bytes or for a signal's wake-up, and reads what came.
     void wait_input(int wait_ms) override;
     std::int64_t now_ms() override;
-    // A resize or a continue after a stop, and Ctrl+Break, from the signals.
+    // Ctrl+Break, and a resize or a continue after a stop, from the signals.
     std::optional<Key> outside_key() override;
+    std::optional<Key> screen_change() override;
     bool outside_key_waiting() override;
     void flush_input() override;
     void read_bytes();

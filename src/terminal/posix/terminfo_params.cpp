@@ -3,6 +3,7 @@
 #include <climits>
 
 #include <cstdint>
+#include <string_view>
 
 namespace torvex {
 
@@ -200,7 +201,7 @@ private:
         const int precision = f.precision < 0 ? 1 : f.precision;
         int zeros = n < precision ? precision - n : 0;
         if (conv == 'o' && f.alternate && zeros == 0 && (n == 0 || digits[n - 1] != '0')) zeros = 1;
-        std::string prefix;
+        std::string_view prefix; // always a literal
         if (conv == 'd') {
             if (v < 0) prefix = "-";
             else if (f.plus) prefix = "+";

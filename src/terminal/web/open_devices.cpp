@@ -15,4 +15,7 @@ Devices open_devices() {
     return d;
 }
 
+// A page has no command line: its face is the screen.
+Devices open_plain_devices() { return open_devices(); }
+
 } // namespace torvex

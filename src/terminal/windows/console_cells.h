@@ -23,6 +23,8 @@ public:
     void draw(const Frame& frame, TermSize size);
     // What the console shows is unknown (the window changed): the next draw writes every row.
     void invalidate() { valid_ = notice_ = false; }
+    // The last draw showed the notice: the console is too small.
+    bool shows_notice() const { return notice_; }
 
 private:
     void draw_notice(TermSize size);

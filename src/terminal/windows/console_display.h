@@ -29,6 +29,9 @@ public:
     // The size asked again; the console has no stop to come back from.
     void screen_changed(bool resumed) override;
     void leave_note(std::string_view utf8_line) override;
+    bool shows_notice() const override {
+        return way_ == OutputWay::Sequences ? ScreenDisplay::shows_notice() : cells_.shows_notice();
+    }
 
 private:
     // The bytes of a present as UTF-16 through the writer.

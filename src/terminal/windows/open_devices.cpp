@@ -6,6 +6,9 @@
 #include "terminal/windows/ctrl_events.h"
 #include "terminal/windows/performance_clock.h"
 #include "terminal/windows/stream_devices.h"
+#include "terminal/standard_text.h"
+#include "terminal/text_stream.h"
+#include "terminal/windows/handle_io.h"
 
 namespace torvex {
 
@@ -27,6 +30,22 @@ Devices open_devices() {
     } else {
         d.keys = std::make_unique<StreamKeys>(in);
     }
+    d.clock = std::make_unique<PerformanceClock>();
+    return d;
+}
+
+Devices open_plain_devices() {
+    install_ctrl_handler();
+    const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    const bool keys_on_console = GetConsoleMode(in, &mode) != 0;
+    // The console's own line mode edits the lines, shows them, and gives Ctrl+C to the handler.
+    if (keys_on_console) SetConsoleMode(in, mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    Devices d;
+    d.keys = std::make_unique<StreamKeys>(in, keys_on_console);
+    d.display = std::make_unique<TextStreamDisplay>(
+        [](std::string_view bytes) { return write_standard_text(StandardStream::Output, bytes); }, note_on_stderr,
+        "\n");
     d.clock = std::make_unique<PerformanceClock>();
     return d;
 }

@@ -49,9 +49,10 @@ bool stream_break() {
 
 } // namespace
 
-StreamKeys::StreamKeys(HANDLE in) : shared_(std::make_shared<Shared>()) {
+StreamKeys::StreamKeys(HANDLE in, bool typed_lines)
+    : shared_(std::make_shared<Shared>()), in_(in), typed_lines_(typed_lines) {
     if (is_absent(in)) shared_->ended = true;
-    else std::thread(read_input, in, shared_).detach();
+    else if (!typed_lines) std::thread(read_input, in, shared_).detach();
 }
 
 StreamKeys::~StreamKeys() = default;
@@ -64,9 +65,34 @@ bool StreamKeys::take_read() {
     return shared_->ended;
 }
 
-std::optional<Key> StreamKeys::read_key(int) {
+// A line typed at the console, read only while the program waits for it, so that the console's own
+// line editing begins where the prompt left the cursor. False when timeout_ms passed first.
+bool StreamKeys::read_typed_line(int timeout_ms) {
+    if (timeout_ms >= 0 && WaitForSingleObject(in_, static_cast<DWORD>(timeout_ms)) == WAIT_TIMEOUT)
+        return false;
+    std::uint8_t buf[4096];
+    DWORD got = 0;
+    const BOOL ok = ReadFile(in_, buf, sizeof buf, &got, nullptr);
+    const DWORD error = ok ? 0 : GetLastError();
+    if (ok && got > 0) {
+        // The line ends with CR LF: its LF is the Enter, as at a terminal.
+        for (DWORD i = 0; i < got; ++i)
+            if (buf[i] != 13) bytes_.push_back(buf[i]);
+        return true;
+    }
+    // Ctrl+C gives the read up; the handler, on a thread of its own, reports it a moment later.
+    if (error == ERROR_OPERATION_ABORTED) return true;
+    Sleep(20);
+    if (break_pending()) return true;
+    ended_ = true; // Ctrl+Z, or the console is gone
+    if (!ok && error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
+        failure_ = {IoFailure::Kind::Error, errno_of(error)};
+    return true;
+}
+
+std::optional<Key> StreamKeys::read_key(int timeout_ms) {
     for (;;) {
-        if (bytes_.empty() && !ended_) ended_ = take_read();
+        if (!typed_lines_ && bytes_.empty() && !ended_) ended_ = take_read();
         if (!bytes_.empty()) {
             const std::uint8_t b = bytes_.front();
             bytes_.pop_front();
@@ -74,12 +100,16 @@ std::optional<Key> StreamKeys::read_key(int) {
         }
         if (stream_break()) return Key::brk();
         if (ended_) return Key::end(0);
-        WaitForSingleObject(wake_event(), INFINITE);
+        if (typed_lines_) {
+            if (!read_typed_line(timeout_ms) && !break_pending()) return std::nullopt;
+        } else {
+            WaitForSingleObject(wake_event(), INFINITE);
+        }
     }
 }
 
 bool StreamKeys::key_waiting() {
-    if (bytes_.empty() && !ended_) ended_ = take_read();
+    if (!typed_lines_ && bytes_.empty() && !ended_) ended_ = take_read();
     return !bytes_.empty() || break_pending() || ended_;
 }
 
