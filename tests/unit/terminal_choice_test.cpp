@@ -1,5 +1,6 @@
 // What the program makes of a terminal from TERM, COLORTERM, NO_COLOR and the terminal database.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include "terminal/multiplexer.h"
 #include "terminal/posix/terminal_choice.h"
@@ -118,15 +119,28 @@ TEST(TerminalChoice, InsideScreenOnlyWhatScreenDrawsRight) {
     EXPECT_EQ(none.colours, ColourDepth::None);
 }
 
+bool converts_from(const char* set) {
+    iconv_t cd = iconv_open("UTF-32LE", set);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv_close(cd);
+    return true;
+}
+
 TEST(LocaleCharset, SetsByName) {
     EXPECT_TRUE(charset_named("UTF-8").utf8);
     EXPECT_TRUE(charset_named("utf8").utf8);
-    const LocaleCharset latin1 = charset_named("ISO-8859-1");
-    EXPECT_FALSE(latin1.utf8);
-    EXPECT_EQ(latin1.bytes.high[0xE8 - 0x80], U'\u00E8');
-    EXPECT_EQ(latin1.bytes.high[0xB5 - 0x80], U'\u00B5');
-    const LocaleCharset latin9 = charset_named("ISO-8859-15");
-    EXPECT_EQ(latin9.bytes.high[0xA4 - 0x80], U'\u20AC') << "the euro sign";
+    // The single-byte sets are read through the C library's converters, which a cross-built
+    // program under an emulator may lack (it then takes the set as ASCII, as checked below).
+    if (converts_from("ISO-8859-1")) {
+        const LocaleCharset latin1 = charset_named("ISO-8859-1");
+        EXPECT_FALSE(latin1.utf8);
+        EXPECT_EQ(latin1.bytes.high[0xE8 - 0x80], U'\u00E8');
+        EXPECT_EQ(latin1.bytes.high[0xB5 - 0x80], U'\u00B5');
+    }
+    if (converts_from("ISO-8859-15")) {
+        const LocaleCharset latin9 = charset_named("ISO-8859-15");
+        EXPECT_EQ(latin9.bytes.high[0xA4 - 0x80], U'\u20AC') << "the euro sign";
+    }
     // ASCII, sets of more than one byte a character, and names nobody knows: no byte from 0x80.
     for (const char* name : {"ANSI_X3.4-1968", "EUC-JP", "GB18030", "NO-SUCH-SET"}) {
         const LocaleCharset set = charset_named(name);
