@@ -258,6 +258,7 @@ TEST(Reports, StayInTheStreamWhenOutputIsRedirected) {
 // A batch command's run (TEST bodies cannot name Run: it is a member of the fixture's base).
 Outcome run_command(std::vector<std::string> args, Output out = Output::Pipe) {
     Run r;
+    r.keys.clear(); // a command reads no keys: the pipe may have no reader by the time they are written
     r.out = out;
     r.args = std::move(args);
     return run_program(r);
