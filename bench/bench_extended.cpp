@@ -49,11 +49,21 @@ void run_soft(benchmark::State& state, Op op) {
     run_over(state, operands(), op);
 }
 
-void soft_add(benchmark::State& s) { run_soft(s, [](auto a, auto b, Flags& f) { return soft::add(a, b, f); }); }
-void soft_mul(benchmark::State& s) { run_soft(s, [](auto a, auto b, Flags& f) { return soft::mul(a, b, f); }); }
-void soft_div(benchmark::State& s) { run_soft(s, [](auto a, auto b, Flags& f) { return soft::div(a, b, f); }); }
-void soft_sqrt(benchmark::State& s) { run_soft(s, [](auto a, auto, Flags& f) { return soft::sqrt(a, f); }); }
-void soft_to_single(benchmark::State& s) { run_soft(s, [](auto a, auto, Flags& f) { return soft::to_single(a, f); }); }
+void soft_add(benchmark::State& s) {
+    run_soft(s, [](auto a, auto b, Flags& f) { return soft::add(a, b, f); });
+}
+void soft_mul(benchmark::State& s) {
+    run_soft(s, [](auto a, auto b, Flags& f) { return soft::mul(a, b, f); });
+}
+void soft_div(benchmark::State& s) {
+    run_soft(s, [](auto a, auto b, Flags& f) { return soft::div(a, b, f); });
+}
+void soft_sqrt(benchmark::State& s) {
+    run_soft(s, [](auto a, auto, Flags& f) { return soft::sqrt(a, f); });
+}
+void soft_to_single(benchmark::State& s) {
+    run_soft(s, [](auto a, auto, Flags& f) { return soft::to_single(a, f); });
+}
 BENCHMARK(soft_add);
 BENCHMARK(soft_mul);
 BENCHMARK(soft_div);
@@ -71,11 +81,21 @@ void run_hw(benchmark::State& state, Op op) {
 }
 
 // The program's hardware operations: the operation between a clear and a read of the flags.
-void hw_add(benchmark::State& s) { run_hw(s, [](auto a, auto b, Flags& f) { return hw::add(a, b, f); }); }
-void hw_mul(benchmark::State& s) { run_hw(s, [](auto a, auto b, Flags& f) { return hw::mul(a, b, f); }); }
-void hw_div(benchmark::State& s) { run_hw(s, [](auto a, auto b, Flags& f) { return hw::div(a, b, f); }); }
-void hw_sqrt(benchmark::State& s) { run_hw(s, [](auto a, auto, Flags& f) { return hw::sqrt(a, f); }); }
-void hw_to_single(benchmark::State& s) { run_hw(s, [](auto a, auto, Flags& f) { return hw::to_single(a, f); }); }
+void hw_add(benchmark::State& s) {
+    run_hw(s, [](auto a, auto b, Flags& f) { return hw::add(a, b, f); });
+}
+void hw_mul(benchmark::State& s) {
+    run_hw(s, [](auto a, auto b, Flags& f) { return hw::mul(a, b, f); });
+}
+void hw_div(benchmark::State& s) {
+    run_hw(s, [](auto a, auto b, Flags& f) { return hw::div(a, b, f); });
+}
+void hw_sqrt(benchmark::State& s) {
+    run_hw(s, [](auto a, auto, Flags& f) { return hw::sqrt(a, f); });
+}
+void hw_to_single(benchmark::State& s) {
+    run_hw(s, [](auto a, auto, Flags& f) { return hw::to_single(a, f); });
+}
 BENCHMARK(hw_add);
 BENCHMARK(hw_mul);
 BENCHMARK(hw_div);
@@ -83,11 +103,21 @@ BENCHMARK(hw_sqrt);
 BENCHMARK(hw_to_single);
 
 // The bare instruction, without the flags: what the bracket costs on top.
-void bare_add(benchmark::State& s) { run_hw(s, [](auto a, auto b, Flags&) { return a + b; }); }
-void bare_mul(benchmark::State& s) { run_hw(s, [](auto a, auto b, Flags&) { return a * b; }); }
-void bare_div(benchmark::State& s) { run_hw(s, [](auto a, auto b, Flags&) { return a / b; }); }
-void bare_sqrt(benchmark::State& s) { run_hw(s, [](auto a, auto, Flags&) { return __builtin_sqrtl(a); }); }
-void bare_to_single(benchmark::State& s) { run_hw(s, [](auto a, auto, Flags&) { return static_cast<float>(a); }); }
+void bare_add(benchmark::State& s) {
+    run_hw(s, [](auto a, auto b, Flags&) { return a + b; });
+}
+void bare_mul(benchmark::State& s) {
+    run_hw(s, [](auto a, auto b, Flags&) { return a * b; });
+}
+void bare_div(benchmark::State& s) {
+    run_hw(s, [](auto a, auto b, Flags&) { return a / b; });
+}
+void bare_sqrt(benchmark::State& s) {
+    run_hw(s, [](auto a, auto, Flags&) { return __builtin_sqrtl(a); });
+}
+void bare_to_single(benchmark::State& s) {
+    run_hw(s, [](auto a, auto, Flags&) { return static_cast<float>(a); });
+}
 BENCHMARK(bare_add);
 BENCHMARK(bare_mul);
 BENCHMARK(bare_div);

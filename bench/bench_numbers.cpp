@@ -55,7 +55,8 @@ void BM_snprintf_g7(benchmark::State& state) {
     std::size_t i = 0;
     char buffer[32];
     for (auto _ : state) {
-        const int length = std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(values[i++ % values.size()]));
+        const int length =
+            std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(values[i++ % values.size()]));
         benchmark::DoNotOptimize(length);
         benchmark::DoNotOptimize(buffer);
     }
@@ -68,8 +69,8 @@ void BM_to_chars_general7(benchmark::State& state) {
     std::size_t i = 0;
     char buffer[32];
     for (auto _ : state) {
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, values[i++ % values.size()], std::chars_format::general, 7);
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, values[i++ % values.size()],
+                                          std::chars_format::general, 7);
         benchmark::DoNotOptimize(result.ptr);
         benchmark::DoNotOptimize(buffer);
     }
@@ -80,8 +81,9 @@ BENCHMARK(BM_to_chars_general7)->ArgName("set")->Arg(0)->Arg(1);
 // Lines as a user types them at the prompts, with blanks, exponents, hexadecimal and a few refusals.
 const std::vector<std::string>& sample_lines() {
     static const std::vector<std::string> lines = {
-        "7000", "5.169388", "1E-50", "  12.5  ", "&HFFFF", "14200", "100", "-2.5", ".5", "0.00012345",
-        "3.402823E+38", "1E39", "1,5", "12abc", "", "  ", "&O777", "1D3", "25330", "123456789012",
+        "7000", "5.169388", "1E-50",      "  12.5  ",     "&HFFFF", "14200",        "100",
+        "-2.5", ".5",       "0.00012345", "3.402823E+38", "1E39",   "1,5",          "12abc",
+        "",     "  ",       "&O777",      "1D3",          "25330",  "123456789012",
     };
     return lines;
 }

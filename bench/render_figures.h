@@ -33,7 +33,8 @@ inline Frame frame_after(const std::string& typed) {
 
 // Renders the frames in turn, again and again (the first one once before the clock starts unless
 // whole is set, when every render starts from a terminal of unknown content).
-inline RenderCost time_renders(ColourDepth depth, const std::vector<Frame>& cycle, bool whole, int runs, int n) {
+inline RenderCost time_renders(ColourDepth depth, const std::vector<Frame>& cycle, bool whole, int runs,
+                               int n) {
     ScreenRenderer r(xterm_caps(depth));
     std::string out;
     out.reserve(1 << 16);
@@ -49,7 +50,8 @@ inline RenderCost time_renders(ColourDepth depth, const std::vector<Frame>& cycl
             r.render(cycle[static_cast<std::size_t>(i) % cycle.size()], {}, out);
             sent += out.size();
         }
-        per.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / n);
+        per.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / n);
         bytes = static_cast<double>(sent) / n;
     }
     std::sort(per.begin(), per.end());

@@ -212,7 +212,8 @@ DialogFrame dialog_frame() {
 // ---- rounds --------------------------------------------------------------------------------------
 
 struct StartRound {
-    double torvex_ms, torvex_cpu_ms, torvex_peak_kb, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms, dialog_peak_kb;
+    double torvex_ms, torvex_cpu_ms, torvex_peak_kb, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms,
+        dialog_peak_kb;
 };
 
 StartRound start_round(const DialogFrame& dialog) {
@@ -235,7 +236,8 @@ StartRound start_round(const DialogFrame& dialog) {
     }
     {
         PtyProgram p(dialog_options());
-        need(p.wait_until([&](const VtScreen& s) { return rows_of(s) == dialog.rows; }, 10000), "dialog's menu");
+        need(p.wait_until([&](const VtScreen& s) { return rows_of(s) == dialog.rows; }, 10000),
+             "dialog's menu");
         r.dialog_ms = ms_since(p.forked_at());
         p.pump(50);
         r.dialog_cpu_ms = cpu_ms(p.pid());
@@ -270,7 +272,8 @@ std::vector<double> echo_times() {
              "the echo");
         times.push_back(ms_since(sent));
         p.send("\x7f");
-        need(p.wait_until([&](const VtScreen& s) { return s.cursor_col() == static_cast<int>(prompt.size()) + 1; }),
+        need(p.wait_until(
+                 [&](const VtScreen& s) { return s.cursor_col() == static_cast<int>(prompt.size()) + 1; }),
              "the erase");
     }
     p.signal(SIGTERM);
@@ -307,7 +310,8 @@ std::vector<IdleFigures> idle_figures() {
     std::vector<IdleFigures> out;
     for (std::size_t i = 0; i < ps.size(); ++i)
         out.push_back({cpu_ms(ps[i]->pid()) - cpu0[i],
-                       static_cast<double>(status_field(ps[i]->pid(), "voluntary_ctxt_switches")) - wake0[i], 0});
+                       static_cast<double>(status_field(ps[i]->pid(), "voluntary_ctxt_switches")) - wake0[i],
+                       0});
     for (std::size_t i = 0; i < ps.size(); ++i) {
         if (ps[i]->wait_exit(5000) != 0) fail("the exit screen did not end by itself");
         out[i].wall_ms = ms_since(shown[i]);
@@ -333,7 +337,8 @@ int run() {
 
     // The figures are printed as markdown blocks that scripts/refresh-figures copies into the documents.
     std::printf("<!-- figures terminal-bytes -->\n");
-    std::printf("| screen | bytes | ncurses bytes | ratio | at 9600 baud | ncurses at 9600 baud | own text | bytes / text |\n");
+    std::printf("| screen | bytes | ncurses bytes | ratio | at 9600 baud | ncurses at 9600 baud | own text | "
+                "bytes / text |\n");
     std::printf("|---|--:|--:|--:|--:|--:|--:|--:|\n");
     double first_ratio = 0, first_text = 0;
     int above_ncurses = 0;
@@ -355,16 +360,20 @@ int run() {
         std::printf("%.0f | %.2f |\n", median(text), ratio);
     }
     const double no_repeat = first_screen_bytes("rxvt-unicode-256color");
-    std::printf("| first screen without the repeat sequence (rxvt-unicode-256color) | %.0f |  |  | %.2f s |  | "
-                "%.0f | %.2f |\n",
-                no_repeat, seconds_at_9600(no_repeat), first_text, no_repeat / first_text);
-    std::printf("| `dialog` menu box of the same size (first screen) | %zu |  |  | %.2f s |  | %zu | %.2f |\n",
-                dialog.bytes, seconds_at_9600(static_cast<double>(dialog.bytes)), dialog.text,
-                static_cast<double>(dialog.bytes) / static_cast<double>(dialog.text));
-    std::printf("\nMedians of %d walks. ncurses: the same screens drawn through ncurses in 256 colours. At 9600 baud:\n"
-                "seconds at ten bits a byte. Own text: the screen's 25 rows as UTF-8. The screens after the first\n"
-                "include the echo of the values typed on them.\n",
-                kWalkRounds);
+    std::printf(
+        "| first screen without the repeat sequence (rxvt-unicode-256color) | %.0f |  |  | %.2f s |  | "
+        "%.0f | %.2f |\n",
+        no_repeat, seconds_at_9600(no_repeat), first_text, no_repeat / first_text);
+    std::printf(
+        "| `dialog` menu box of the same size (first screen) | %zu |  |  | %.2f s |  | %zu | %.2f |\n",
+        dialog.bytes, seconds_at_9600(static_cast<double>(dialog.bytes)), dialog.text,
+        static_cast<double>(dialog.bytes) / static_cast<double>(dialog.text));
+    std::printf(
+        "\nMedians of %d walks. ncurses: the same screens drawn through ncurses in 256 colours. At 9600 "
+        "baud:\n"
+        "seconds at ten bits a byte. Own text: the screen's 25 rows as UTF-8. The screens after the first\n"
+        "include the echo of the values typed on them.\n",
+        kWalkRounds);
     std::printf("<!-- end figures terminal-bytes -->\n\n");
 
     std::vector<StartRound> rounds;
@@ -385,7 +394,8 @@ int run() {
     const std::vector<double> echo = echo_times();
     const auto idle = idle_figures();
     std::vector<double> idle_cpu, idle_wakes, idle_wall;
-    for (const auto& f : idle) idle_cpu.push_back(f.cpu_ms), idle_wakes.push_back(f.wakeups), idle_wall.push_back(f.wall_ms);
+    for (const auto& f : idle)
+        idle_cpu.push_back(f.cpu_ms), idle_wakes.push_back(f.wakeups), idle_wall.push_back(f.wall_ms);
     const double idle_window_s = (kIdleWindowMs - 50.0 * kIdleSessions) / 1000;
     std::vector<double> peaks;
     for (const auto& w : walks) peaks.push_back(w.peak_kb);
@@ -399,19 +409,24 @@ int run() {
                 "`/bin/true` %.2f ms (ratio %.2f) |\n",
                 median(col(&StartRound::torvex_ms)), median(col(&StartRound::dialog_ms)), median(vs_dialog),
                 median(col(&StartRound::true_ms)), median(vs_true));
-    std::printf("| key to echo in a numeric entry | %.3f ms median, %.3f ms 90th percentile | fastest %.3f ms |\n",
-                median(echo), percentile(echo, 0.9), percentile(echo, 0.0));
-    std::printf("| processor time while the farewell screen waits (%.2f s of its 10 s) | %.3f ms, %.0f wake-ups | "
-                "it ended by itself %.0f ms after it was shown |\n",
-                idle_window_s, median(idle_cpu), median(idle_wakes), median(idle_wall));
+    std::printf(
+        "| key to echo in a numeric entry | %.3f ms median, %.3f ms 90th percentile | fastest %.3f ms |\n",
+        median(echo), percentile(echo, 0.9), percentile(echo, 0.0));
+    std::printf(
+        "| processor time while the farewell screen waits (%.2f s of its 10 s) | %.3f ms, %.0f wake-ups | "
+        "it ended by itself %.0f ms after it was shown |\n",
+        idle_window_s, median(idle_cpu), median(idle_wakes), median(idle_wall));
     const double start_peak = median(col(&StartRound::torvex_peak_kb));
     const double dialog_peak = median(col(&StartRound::dialog_peak_kb));
-    std::printf("| peak memory (VmHWM) at the first complete frame | %.0f kB | `dialog` %.0f kB with its menu shown |\n",
+    std::printf("| peak memory (VmHWM) at the first complete frame | %.0f kB | `dialog` %.0f kB with its "
+                "menu shown |\n",
                 start_peak, dialog_peak);
-    std::printf("| peak memory (VmHWM) at the end of a walk through every screen | %.0f kB | `dialog` %.0f kB "
-                "with its menu shown |\n",
-                median(peaks), dialog_peak);
-    std::printf("\nMedians of %d start rounds (each runs all three programs), %d keys, %d waiting sessions, %d walks.\n",
+    std::printf(
+        "| peak memory (VmHWM) at the end of a walk through every screen | %.0f kB | `dialog` %.0f kB "
+        "with its menu shown |\n",
+        median(peaks), dialog_peak);
+    std::printf("\nMedians of %d start rounds (each runs all three programs), %d keys, %d waiting sessions, "
+                "%d walks.\n",
                 kStartRounds, kEchoKeys, kIdleSessions, kWalkRounds);
     std::printf("<!-- end figures terminal-times -->\n\n");
 
@@ -432,7 +447,8 @@ int run() {
 #endif
 
     std::printf("Goals\n");
-    std::printf("  first frame within 1.2 x its text:          %.2f x   %s\n", first_ratio, verdict(first_ratio <= 1.2));
+    std::printf("  first frame within 1.2 x its text:          %.2f x   %s\n", first_ratio,
+                verdict(first_ratio <= 1.2));
     if (with_ncurses)
         std::printf("  every screen no more than ncurses sends:     %d of %zu above   %s\n", above_ncurses,
                     walks[0].screens.size(), verdict(above_ncurses == 0));
@@ -442,12 +458,12 @@ int run() {
     std::printf("  a one-cell echo within 10 us in every depth: %.2f us at most   %s\n", slowest_echo,
                 verdict(slowest_echo <= 10));
 #endif
-    std::printf("  start-up processor time below dialog's:     %.2f ms vs %.2f ms   %s\n", torvex_cpu, dialog_cpu,
-                verdict(torvex_cpu < dialog_cpu));
+    std::printf("  start-up processor time below dialog's:     %.2f ms vs %.2f ms   %s\n", torvex_cpu,
+                dialog_cpu, verdict(torvex_cpu < dialog_cpu));
     std::printf("  first frame under 0.75 x dialog's menu:     %.2f x   %s\n", median(vs_dialog),
                 verdict(median(vs_dialog) < 0.75));
-    std::printf("  peak memory at start-up below dialog's:     %.0f kB vs %.0f kB   %s\n", start_peak, dialog_peak,
-                verdict(start_peak < dialog_peak));
+    std::printf("  peak memory at start-up below dialog's:     %.0f kB vs %.0f kB   %s\n", start_peak,
+                dialog_peak, verdict(start_peak < dialog_peak));
     std::printf("  no measurable processor time while waiting: %.3f ms in %.2f s   %s\n", median(idle_cpu),
                 idle_window_s, verdict(median(idle_cpu) < 1.0));
     return 0;

@@ -45,7 +45,8 @@ inline constexpr std::string_view kPressKey = "Premere un tasto per tornare al s
     std::fprintf(stderr, "entry fault: %s\n", what);
     if (f) {
         for (int r = 1; r <= kRows; ++r) std::fprintf(stderr, "%2d|%s\n", r, row_text(*f, r).c_str());
-        std::fprintf(stderr, "cursor %d,%d %s\n", f->cursor_row, f->cursor_col, f->cursor_visible ? "shown" : "hidden");
+        std::fprintf(stderr, "cursor %d,%d %s\n", f->cursor_row, f->cursor_col,
+                     f->cursor_visible ? "shown" : "hidden");
     }
     std::abort();
 }
@@ -57,7 +58,8 @@ inline void require(bool ok, const char* what, const Frame* f = nullptr) {
 // The character of row r, column c of the rows printed before the prompt: never a blank, never the
 // marker, and different from row to row.
 inline std::uint8_t pattern_char(int r, int c) {
-    static constexpr std::string_view kChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr std::string_view kChars =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     return static_cast<std::uint8_t>(kChars[static_cast<std::size_t>(r * 7 + c * 3 + r * c) % kChars.size()]);
 }
 
@@ -67,7 +69,8 @@ inline std::uint8_t ch_at(const Frame& f, int r, int c) { return f.cells[(r - 1)
 
 inline bool row_holds(const Frame& f, int r, std::string_view text) {
     for (int c = 1; c <= kColumns; ++c) {
-        const std::uint8_t want = c <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[c - 1]) : ' ';
+        const std::uint8_t want =
+            c <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[c - 1]) : ' ';
         if (ch_at(f, r, c) != want) return false;
     }
     return true;
@@ -155,7 +158,8 @@ private:
 
     void read_prompt(const Frame& f, int r) const {
         for (int c = 1; c <= prompt_cells(); ++c) {
-            require(ch_at(f, r, c) == static_cast<std::uint8_t>(prompt_[c - 1]), "prompt row not as written", &f);
+            require(ch_at(f, r, c) == static_cast<std::uint8_t>(prompt_[c - 1]), "prompt row not as written",
+                    &f);
         }
     }
 
@@ -202,7 +206,8 @@ private:
         int end_row = kTextRows;
         while (end_row > r && row_holds(f, end_row, "")) --end_row;
         if (ending == Ending::Interrupted) {
-            require(end_row > r && row_holds(f, end_row, kPressKey), "no closing prompt after the interrupt", &f);
+            require(end_row > r && row_holds(f, end_row, kPressKey), "no closing prompt after the interrupt",
+                    &f);
             --end_row;
         }
         read_prompt(f, r);
@@ -212,11 +217,13 @@ private:
     }
 
     int start_row_;
-    std::string prompt_; // with its "? "
+    std::string prompt_;                     // with its "? "
     std::array<Cell, kTextCells> pattern_{}; // the rows printed before the prompt, as printed
 };
 
-inline bool same_value(float a, float b) { return torvex::bit_cast<std::uint32_t>(a) == torvex::bit_cast<std::uint32_t>(b); }
+inline bool same_value(float a, float b) {
+    return torvex::bit_cast<std::uint32_t>(a) == torvex::bit_cast<std::uint32_t>(b);
+}
 
 } // namespace torvex::fuzzing
 TORVEX_NO_COVERAGE_END

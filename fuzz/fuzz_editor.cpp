@@ -38,7 +38,9 @@ char insertable(std::uint8_t c) {
 EditEffect step(EditorState& s, Bytes& in) {
     const std::uint8_t op = in.next();
     switch (op % 8) {
-    case 0: case 1: case 2: {
+    case 0:
+    case 1:
+    case 2: {
         const std::uint8_t c = in.next();
         return torvex::apply_key(s, c == 0 ? Key::ignored() : Key::ch(c));
     }

@@ -46,16 +46,19 @@ struct Script {
     }
 };
 
-std::uint8_t pick(std::string_view from, std::uint8_t b) { return static_cast<std::uint8_t>(from[b % from.size()]); }
+std::uint8_t pick(std::string_view from, std::uint8_t b) {
+    return static_cast<std::uint8_t>(from[b % from.size()]);
+}
 
 // Mostly characters that numbers are made of, so that lines are accepted as well as refused.
 constexpr std::string_view kNumberChars = "0123456789012345678.eEdD+-&HhOoFf%!#, ";
 // The control characters that are editing keys or bell keys; Ctrl+C, which ends the program, is rare.
 constexpr std::string_view kControls =
     "\x01\x02\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x12\x14\x15\x1b\x1c\x1d\x1e\x1f";
-constexpr std::uint8_t kEditorScans[] = {scan::home, scan::end, scan::left, scan::right, scan::ctrl_left,
-                                         scan::ctrl_right, scan::ctrl_end, scan::ins, scan::del, scan::up,
-                                         scan::pgdn, scan::f1, scan::f12, scan::alt_q, scan::shift_f1};
+constexpr std::uint8_t kEditorScans[] = {scan::home,      scan::end,        scan::left,     scan::right,
+                                         scan::ctrl_left, scan::ctrl_right, scan::ctrl_end, scan::ins,
+                                         scan::del,       scan::up,         scan::pgdn,     scan::f1,
+                                         scan::f12,       scan::alt_q,      scan::shift_f1};
 
 Key any_char(std::uint8_t b) { return b == 0 ? Key::ignored() : Key::ch(b); }
 
@@ -72,17 +75,23 @@ void add_op(Script& s, Bytes& in) {
     const std::uint8_t op = in.next();
     const bool same_time = (op & 0x80) != 0;
     switch (op & 0x0F) {
-    case 0: case 1: case 2: case 3: case 4: s.add(Key::ch(pick(kNumberChars, in.next())), same_time); break;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4: s.add(Key::ch(pick(kNumberChars, in.next())), same_time); break;
     case 5: s.add(any_char(in.next()), same_time); break;
     case 6: s.add(Key::scan(kEditorScans[in.next() % std::size(kEditorScans)]), same_time); break;
     case 7: s.add(Key::scan(in.next()), same_time); break;
     case 8: s.add(Key::ch(pick(kControls, in.next())), same_time); break;
     case 9: s.add(Key::ignored(), same_time); break;
-    case 10: case 11: { // a typed-ahead burst
+    case 10:
+    case 11: { // a typed-ahead burst
         const std::uint8_t n = static_cast<std::uint8_t>(in.next() % kMaxBatch + 1);
         s.add(Key::ch(pick(kNumberChars, in.next())), same_time);
         const bool numbers = (op & 0x0F) == 10;
-        for (int i = 1; i < n; ++i) s.add(numbers ? Key::ch(pick(kNumberChars, in.next())) : any_char(in.next()), true);
+        for (int i = 1; i < n; ++i)
+            s.add(numbers ? Key::ch(pick(kNumberChars, in.next())) : any_char(in.next()), true);
         break;
     }
     case 12: s.add(Key::ch(13), same_time); break;
@@ -112,23 +121,26 @@ Script make_script(Bytes& in) {
 }
 
 TORVEX_NO_COVERAGE_BEGIN
-bool is_enter(const Script& s, const Key& k) {
-    return k == Key::ch(13) || (s.stream_in && k == Key::ch(10));
-}
+bool is_enter(const Script& s, const Key& k) { return k == Key::ch(13) || (s.stream_in && k == Key::ch(10)); }
 
 // After a key that the editor handles at once, the next key is read right after the console showed
 // the new state: the frame of that read tells what the key did.
 bool shows_its_effect(const Script& s, const Key& k) {
     if (k.kind == Key::Kind::Break || k.kind == Key::Kind::End || k == Key::ch(3)) return false;
-    if (is_insertable(k)) return false; // it may have waited for a batch
+    if (is_insertable(k)) return false;        // it may have waited for a batch
     return !(s.stream_in && k == Key::ch(13)); // a CR of redirected input looks ahead for its LF
 }
 
 bool leaves_insert_mode(const Key& k) {
     if (k.kind == Key::Kind::Scan) {
         switch (k.code) {
-        case scan::home: case scan::end: case scan::left: case scan::right:
-        case scan::ctrl_left: case scan::ctrl_right: case scan::ctrl_end: return true;
+        case scan::home:
+        case scan::end:
+        case scan::left:
+        case scan::right:
+        case scan::ctrl_left:
+        case scan::ctrl_right:
+        case scan::ctrl_end: return true;
         default: return false;
         }
     }
@@ -144,14 +156,16 @@ std::string label_line() {
 
 void check_row25(const Frame& f) {
     static const std::string kLabels = label_line();
-    require(row_holds(f, kRows, "") || row_holds(f, kRows, kLabels), "row 25 neither blank nor the labels", &f);
+    require(row_holds(f, kRows, "") || row_holds(f, kRows, kLabels), "row 25 neither blank nor the labels",
+            &f);
 }
 
 // What the frame of the read after key k must show of k's effect.
 void check_effect(const Key& k, bool enter, const Frame& f, const Layout& l, bool labels_on) {
     static const std::string kLabels = label_line();
     require(f.cursor_visible, "no cursor while editing", &f);
-    require(row_holds(f, kRows, labels_on ? std::string_view(kLabels) : ""), "row 25 does not follow Ctrl+T", &f);
+    require(row_holds(f, kRows, labels_on ? std::string_view(kLabels) : ""), "row 25 does not follow Ctrl+T",
+            &f);
     if (leaves_insert_mode(k)) require(f.cursor_shape == CursorShape::Block, "still in insert mode", &f);
     const int cursor = (f.cursor_row - 1) * kColumns + f.cursor_col - 1;
     const bool home = k == Key::scan(scan::home) || k == Key::ch(11);
@@ -187,7 +201,8 @@ void check_screen(const Script& s, const testing::Harness& h, const std::vector<
         const Layout& l = layouts[i];
         if (f.cursor_visible) {
             const int cursor = (f.cursor_row - 1) * kColumns + f.cursor_col - 1;
-            require(f.cursor_row <= kTextRows && cursor >= l.start && cursor <= l.start + static_cast<int>(kMaxLine),
+            require(f.cursor_row <= kTextRows && cursor >= l.start &&
+                        cursor <= l.start + static_cast<int>(kMaxLine),
                     "the cursor outside the line", &f);
         }
         if (i == 0) continue;

@@ -14,9 +14,9 @@
 
 #include "terminal/key_decoder.h"
 
+using torvex::kEscDelayMs;
 using torvex::Key;
 using torvex::KeyDecoder;
-using torvex::kEscDelayMs;
 
 namespace {
 
@@ -158,10 +158,8 @@ void oracle_mode(FuzzedDataProvider& in) {
     check(out.size() == expected.size(), "keys lost or added");
     for (std::size_t i = 0; i < out.size(); ++i) {
         check_whole(out[i]);
-        if (expected[i])
-            check(out[i] == *expected[i], "a known key decoded wrongly");
-        else
-            check(out[i].kind != Key::Kind::Char, "a character came out of an escape sequence");
+        if (expected[i]) check(out[i] == *expected[i], "a known key decoded wrongly");
+        else check(out[i].kind != Key::Kind::Char, "a character came out of an escape sequence");
     }
 }
 
@@ -169,9 +167,7 @@ void oracle_mode(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    if (in.ConsumeBool())
-        raw_mode(in);
-    else
-        oracle_mode(in);
+    if (in.ConsumeBool()) raw_mode(in);
+    else oracle_mode(in);
     return 0;
 }

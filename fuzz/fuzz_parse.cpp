@@ -81,7 +81,8 @@ ComparedCount compared;
 
 bool same(const ParseResult& a, const ParseResult& b) {
     if (a.status != b.status) return false;
-    return a.status != ParseStatus::Ok || torvex::bit_cast<std::uint32_t>(a.value) == torvex::bit_cast<std::uint32_t>(b.value);
+    return a.status != ParseStatus::Ok ||
+           torvex::bit_cast<std::uint32_t>(a.value) == torvex::bit_cast<std::uint32_t>(b.value);
 }
 
 void check_line(std::string_view line) {

@@ -9,12 +9,14 @@
 
 int main(int argc, char** argv) {
     // Before any device: --help, --version and a wrong argument leave the terminal as it is.
-    const torvex::AnswerWay answers{
-        [](bool to_error, std::string_view text) {
-            using torvex::StandardStream;
-            return torvex::write_standard_text(to_error ? StandardStream::Error : StandardStream::Output, text).code;
-        },
-        torvex::system_language()};
+    const torvex::AnswerWay answers{[](bool to_error, std::string_view text) {
+                                        using torvex::StandardStream;
+                                        return torvex::write_standard_text(to_error ? StandardStream::Error
+                                                                                    : StandardStream::Output,
+                                                                           text)
+                                            .code;
+                                    },
+                                    torvex::system_language()};
     if (const auto status = torvex::answer_command_line(argc, argv, answers)) return *status;
     const bool plain = torvex::plain_lines_asked(argc, argv);
     torvex::Devices devices = plain ? torvex::open_plain_devices() : torvex::open_devices();

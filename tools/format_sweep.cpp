@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
     std::printf("halves at the 7th digit: %" PRIu64 "\n", totals.halves_at_seventh.load());
     std::printf("values decided by the 16-digit rounding: %" PRIu64 "\n", totals.sixteen_digit_cases.load());
     for (const std::uint32_t bits : totals.sixteen_digit_patterns) {
-        std::printf("  %08" PRIX32 " -> \"%s\"\n", bits, torvex::format_number(torvex::bit_cast<float>(bits)).c_str());
+        std::printf("  %08" PRIX32 " -> \"%s\"\n", bits,
+                    torvex::format_number(torvex::bit_cast<float>(bits)).c_str());
     }
     std::printf("mismatches: %" PRIu64 "\n", totals.mismatches.load());
     std::printf("elapsed: %.1f s\n", seconds);

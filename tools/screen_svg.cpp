@@ -32,20 +32,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         const bool has_value = i + 1 < argc;
-        if (std::strcmp(arg, "--keys") == 0 && has_value)
-            script = argv[++i];
-        else if (std::strcmp(arg, "--out") == 0 && has_value)
-            out_path = argv[++i];
+        if (std::strcmp(arg, "--keys") == 0 && has_value) script = argv[++i];
+        else if (std::strcmp(arg, "--out") == 0 && has_value) out_path = argv[++i];
         else if (std::strcmp(arg, "--frame") == 0 && has_value) {
             const std::string v = argv[++i];
-            if (v == "end")
-                pick = torvex::svg::FramePick::End;
-            else if (v == "last-key")
-                pick = torvex::svg::FramePick::LastKey;
-            else
-                return usage();
-        } else
-            return usage();
+            if (v == "end") pick = torvex::svg::FramePick::End;
+            else if (v == "last-key") pick = torvex::svg::FramePick::LastKey;
+            else return usage();
+        } else return usage();
     }
     std::string error;
     const auto keys = torvex::testing::parse_key_script(script, error);

@@ -22,16 +22,16 @@ struct Round {
 };
 
 constexpr Round kRounds[] = {
-    {"a", 1},                         // resonance sub-menu
-    {"q", 1},                         // unlisted key: redrawn
-    {"aa7000\n100\nn", 2},            // L for a C, back to the sub-menu
-    {"b3600\n10\nk", 2},              // C for an L
-    {"x", 1},                         // main menu
-    {"babc\n200\n10\nk", 2},          // a refusal, frequency and wavelength, main menu
-    {"c", 1},                         // coil sub-menu
-    {"a2\n3\n0.5\n20\nk", 2},         // coil inductance, asked again for N
-    {"b10\n3\n5\n0.8\nrr4.1\n2\n3\n1\nk", 3}, // turns, recalculated
-    {"x", 1},                         // main menu
+    {"a", 1},                                  // resonance sub-menu
+    {"q", 1},                                  // unlisted key: redrawn
+    {"aa7000\n100\nn", 2},                     // L for a C, back to the sub-menu
+    {"b3600\n10\nk", 2},                       // C for an L
+    {"x", 1},                                  // main menu
+    {"babc\n200\n10\nk", 2},                   // a refusal, frequency and wavelength, main menu
+    {"c", 1},                                  // coil sub-menu
+    {"a2\n3\n0.5\n20\nk", 2},                  // coil inductance, asked again for N
+    {"b10\n3\n5\n0.8\nrr4.1\n2\n3\n1\nk", 3},  // turns, recalculated
+    {"x", 1},                                  // main menu
     {"aa14000\n50\ns2\n3\n1\nr3\n4\n1\nk", 4}, // L, turns for that L twice, main menu
 };
 
@@ -110,8 +110,10 @@ int main(int argc, char** argv) {
 
     std::printf("screen changes     %ld\n", changes);
     std::printf("time per change    %.2f us\n", secs * 1e6 / static_cast<double>(changes));
-    std::printf("peak memory        %ld KiB after %ld changes, %ld KiB at the end\n", hwm_start, target / 10, hwm_end);
-    std::printf("resident memory    %ld KiB after %ld changes, %ld KiB at the end\n", rss_start, target / 10, rss_end);
+    std::printf("peak memory        %ld KiB after %ld changes, %ld KiB at the end\n", hwm_start, target / 10,
+                hwm_end);
+    std::printf("resident memory    %ld KiB after %ld changes, %ld KiB at the end\n", rss_start, target / 10,
+                rss_end);
     std::printf("exit status        %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     const bool grew = hwm_end > hwm_start + 256 || rss_end > rss_start + 256;
     if (grew) std::printf("memory grew with the number of changes\n");

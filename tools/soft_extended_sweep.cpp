@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
     const unsigned hardware = std::thread::hardware_concurrency();
     const unsigned threads = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : (hardware ? hardware : 1);
     const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
-    std::printf("%llu cases per operation on %u threads, seed %llu\n", static_cast<unsigned long long>(per_op),
-                threads, static_cast<unsigned long long>(seed));
+    std::printf("%llu cases per operation on %u threads, seed %llu\n",
+                static_cast<unsigned long long>(per_op), threads, static_cast<unsigned long long>(seed));
     bool clean = true;
     double total = 0;
     for (Op op : kAllOps) {
@@ -98,9 +98,8 @@ int main(int argc, char** argv) {
     }
     Tally floats;
     const std::uint64_t all = 1ULL << 32;
-    const double seconds = on_all_threads(threads, [&](unsigned t) {
-        run_all_floats(all * t / threads, all * (t + 1) / threads, floats);
-    });
+    const double seconds = on_all_threads(
+        threads, [&](unsigned t) { run_all_floats(all * t / threads, all * (t + 1) / threads, floats); });
     total += seconds;
     clean &= report("from_single, all", floats, seconds);
     std::printf("%s in %.1f s\n", clean ? "no differences" : "DIFFERENCES FOUND", total);

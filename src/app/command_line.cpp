@@ -16,8 +16,8 @@ struct Texts {
     const char* help_keys;
     const char* help_statuses;
     const char* version;
-    const char* unknown_option;      // then the option, quoted
-    const char* unknown_command;     // then the command, quoted
+    const char* unknown_option;  // then the option, quoted
+    const char* unknown_command; // then the command, quoted
     const char* see_help;
     const char* write_error; // then the system's name for the error
 };
@@ -68,7 +68,9 @@ constexpr Texts kEnglish = {
     "MIT licence: this is free software; you may use, change and redistribute it.\n"
     "It comes with no warranty of any kind.\n",
 
-    "unknown option", "unknown command", "torvex --help lists the options",
+    "unknown option",
+    "unknown command",
+    "torvex --help lists the options",
     "write error",
 };
 
@@ -120,7 +122,9 @@ constexpr Texts kItalian = {
     "Licenza MIT: questo è software libero; lo si può usare, modificare e\n"
     "ridistribuire. Non è fornita alcuna garanzia.\n",
 
-    "opzione sconosciuta", "comando sconosciuto", "torvex --help elenca le opzioni",
+    "opzione sconosciuta",
+    "comando sconosciuto",
+    "torvex --help elenca le opzioni",
     "errore di scrittura",
 };
 
@@ -239,7 +243,8 @@ std::string as_glyphs(std::string_view arg) {
     return shown;
 }
 
-Language messages_language(const char* lc_all, const char* lc_messages, const char* lang, const char* system) {
+Language messages_language(const char* lc_all, const char* lc_messages, const char* lang,
+                           const char* system) {
     for (const char* v : {lc_all, lc_messages, lang, system}) {
         if (v == nullptr || *v == '\0') continue;
         return std::string_view(v).substr(0, 2) == "it" ? Language::Italian : Language::English;
@@ -262,7 +267,8 @@ CommandLine read_command_line(const std::vector<std::string>& args, Language lan
         const bool option = !options_ended && a.size() > 1 && a[0] == '-';
         if (!option) {
             // The first operand names a batch command; its options follow it.
-            const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                                args.end());
             for (const std::string& r : rest) {
                 if (r == "-h" || r == "--help") return answer(help_text(language));
             }

@@ -33,11 +33,11 @@ void beep_with_next_frame();
 [[noreturn]] void end_program();
 
 // Lower-level pieces shared by print_number, the entry line and the reports.
-void place(std::size_t length);       // the placement rule for a piece of this many characters
-void put_char(std::uint8_t cp437);    // one character at the cursor, moving to the next row first at 81
+void place(std::size_t length);    // the placement rule for a piece of this many characters
+void put_char(std::uint8_t cp437); // one character at the cursor, moving to the next row first at 81
 void line_end();
-void show_key_labels(bool on);            // the function-key label line on row 25, or a blank row
-void present();                       // lets the display show the current frame
+void show_key_labels(bool on); // the function-key label line on row 25, or a blank row
+void present();                // lets the display show the current frame
 
 // The cursor of the text area: row 1..25, column 1..81 (81: the row is full).
 struct CursorPos {

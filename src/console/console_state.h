@@ -17,23 +17,23 @@ class Display;
 class Clock;
 
 struct ConsoleState {
-    Frame frame;           // mode, colour slots, cells, cursor as shown
-    int row = 1;           // 1..25
-    int col = 1;           // 1..81; 81: the row is full
-    int fg = 7;            // mode 9: 0..15; mode 0: 0..31
-    int bg = 0;            // mode 9: the value in slot 0; mode 0: 0..15
-    bool key_labels = false; // the function-key label line on row 25
-    bool ending = false;   // one way out is being taken; a second is not reported
+    Frame frame;                  // mode, colour slots, cells, cursor as shown
+    int row = 1;                  // 1..25
+    int col = 1;                  // 1..81; 81: the row is full
+    int fg = 7;                   // mode 9: 0..15; mode 0: 0..31
+    int bg = 0;                   // mode 9: the value in slot 0; mode 0: 0..15
+    bool key_labels = false;      // the function-key label line on row 25
+    bool ending = false;          // one way out is being taken; a second is not reported
     std::optional<Key> lookahead; // a key read while idling or peeking, not yet handed out
     KeySource* keys = nullptr;
     Display* display = nullptr;
     Clock* clock = nullptr;
     TimedEvent timer;
     // Picked when the console is attached (attach_console), from the devices.
-    std::unique_ptr<Output> output;         // where printing goes
-    std::unique_ptr<EntryEcho> echo;        // how the entry line is shown
-    std::unique_ptr<KeyLines> key_lines;    // what line ends in the keys mean
-    bool asks_before_closing = false;       // a key is asked for before the program ends
+    std::unique_ptr<Output> output;      // where printing goes
+    std::unique_ptr<EntryEcho> echo;     // how the entry line is shown
+    std::unique_ptr<KeyLines> key_lines; // what line ends in the keys mean
+    bool asks_before_closing = false;    // a key is asked for before the program ends
 };
 
 ConsoleState& console_state();

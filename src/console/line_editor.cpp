@@ -73,12 +73,17 @@ bool in(std::uint8_t code, std::uint8_t first, std::uint8_t last) { return code 
 // shifted function keys.
 bool is_bell_scan(std::uint8_t code) {
     switch (code) {
-    case scan::up: case scan::down: case scan::pgup: case scan::pgdn:
-    case scan::ctrl_home: case scan::ctrl_pgup: case scan::ctrl_pgdn:
-    case scan::shift_tab: case scan::ctrl_2: case scan::ctrl_prtsc:
-        return true;
-    default:
-        break;
+    case scan::up:
+    case scan::down:
+    case scan::pgup:
+    case scan::pgdn:
+    case scan::ctrl_home:
+    case scan::ctrl_pgup:
+    case scan::ctrl_pgdn:
+    case scan::shift_tab:
+    case scan::ctrl_2:
+    case scan::ctrl_prtsc: return true;
+    default: break;
     }
     return in(code, scan::alt_q, scan::alt_q + 9) || in(code, scan::alt_a, scan::alt_a + 8) ||
            in(code, scan::alt_z, scan::alt_z + 6) || in(code, scan::alt_1, scan::alt_equals) ||
@@ -104,28 +109,30 @@ Command scan_command(std::uint8_t code) {
 
 Command command_for(const Key& key) {
     switch (key.kind) {
-    case Key::Kind::Char:
-        return key.code < 32 ? kControlCommands[key.code] : Command::Insert;
-    case Key::Kind::Scan:
-        return scan_command(key.code);
-    case Key::Kind::Break:
-        return Command::Interrupt;
+    case Key::Kind::Char: return key.code < 32 ? kControlCommands[key.code] : Command::Insert;
+    case Key::Kind::Scan: return scan_command(key.code);
+    case Key::Kind::Break: return Command::Interrupt;
     case Key::Kind::Ignored:
     case Key::Kind::End:
-    case Key::Kind::ScreenChanged:
-        break;
+    case Key::Kind::ScreenChanged: break;
     }
     return Command::Nothing;
 }
 
 bool leaves_insert_mode(Command command) {
     switch (command) {
-    case Command::Enter: case Command::Interrupt: case Command::InsertOff:
-    case Command::Home: case Command::End: case Command::Left: case Command::Right:
-    case Command::WordLeft: case Command::WordRight: case Command::EraseToEnd: case Command::EraseAll:
-        return true;
-    default:
-        return false;
+    case Command::Enter:
+    case Command::Interrupt:
+    case Command::InsertOff:
+    case Command::Home:
+    case Command::End:
+    case Command::Left:
+    case Command::Right:
+    case Command::WordLeft:
+    case Command::WordRight:
+    case Command::EraseToEnd:
+    case Command::EraseAll: return true;
+    default: return false;
     }
 }
 
@@ -167,7 +174,10 @@ int run(EditorState& s, Command command, char typed) {
     switch (command) {
     case Command::Insert: return put_chars(s, std::string_view(&typed, 1)) ? 0 : 1;
     case Command::Right:
-        if (s.cursor < s.line.size()) { ++s.cursor; return 0; }
+        if (s.cursor < s.line.size()) {
+            ++s.cursor;
+            return 0;
+        }
         return put_chars(s, " ") ? 0 : 1;
     case Command::Tab: {
         const std::size_t blanks = 8 - s.cursor % 8;
@@ -180,13 +190,18 @@ int run(EditorState& s, Command command, char typed) {
     case Command::Delete:
         if (s.cursor < s.line.size()) erase_at(s, s.cursor);
         return 0;
-    case Command::Left: if (s.cursor > 0) --s.cursor; return 0;
+    case Command::Left:
+        if (s.cursor > 0) --s.cursor;
+        return 0;
     case Command::Home: s.cursor = 0; return 0;
     case Command::End: s.cursor = s.line.size(); return 0;
     case Command::WordLeft: s.cursor = word_left(s.line, s.cursor); return 0;
     case Command::WordRight: s.cursor = word_right(s.line, s.cursor); return 0;
     case Command::EraseToEnd: s.line.resize(s.cursor); return 0;
-    case Command::EraseAll: s.line.clear(); s.cursor = 0; return 0;
+    case Command::EraseAll:
+        s.line.clear();
+        s.cursor = 0;
+        return 0;
     case Command::ToggleInsert: s.insert = !s.insert; return 0;
     case Command::Bell: return 1;
     default: return 0;

@@ -14,7 +14,7 @@ inline constexpr std::size_t kMaxLine = 255; // the entry line holds at most 255
 inline constexpr std::size_t kMaxBatch = 16; // typed-ahead characters inserted as one change
 
 struct EditorState {
-    std::string line;     // code page 437 bytes
+    std::string line;       // code page 437 bytes
     std::size_t cursor = 0; // 0..line.size()
     bool insert = false;    // false: overwrite mode
 };

@@ -14,7 +14,7 @@ namespace torvex {
 inline constexpr int kStatusNormal = 0;
 inline constexpr int kStatusFatal = 1;
 inline constexpr int kStatusInterrupt = 130;
-inline constexpr int kStatusHangup = 129; // the terminal went away
+inline constexpr int kStatusHangup = 129;     // the terminal went away
 inline constexpr int kStatusBrokenPipe = 141; // what a shell shows for a program a broken pipe stopped
 inline constexpr int kStatusIoError = 74;     // a read or write of the standard streams failed
 

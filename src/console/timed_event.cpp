@@ -61,9 +61,7 @@ void catch_up(TimedEvent& ev, Clock& clock) {
     if (ev.counting) count_ticks(ev, elapsed);
 }
 
-bool delivery_ready(const TimedEvent& ev) {
-    return ev.pending && ev.on && !ev.held && ev.handler;
-}
+bool delivery_ready(const TimedEvent& ev) { return ev.pending && ev.on && !ev.held && ev.handler; }
 
 TimedEvent& program_timer() { return console_state().timer; }
 

@@ -93,7 +93,6 @@ void discard_typeahead() {
     c.keys->discard_typeahead();
 }
 
-
 std::string wait_key() {
     console_state().output->key_wanted();
     present();

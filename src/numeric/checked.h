@@ -8,9 +8,9 @@
 
 namespace torvex {
 
-inline constexpr std::uint16_t kIllegalCall = 5;  // "Chiamata di funzione non lecita"
-inline constexpr std::uint16_t kOverflow = 6;     // "Overflow"
-inline constexpr std::uint16_t kDivByZero = 11;   // "Divisione per zero"
+inline constexpr std::uint16_t kIllegalCall = 5; // "Chiamata di funzione non lecita"
+inline constexpr std::uint16_t kOverflow = 6;    // "Overflow"
+inline constexpr std::uint16_t kDivByZero = 11;  // "Divisione per zero"
 
 // Where a step stands in the program, as the report shows it: segment:offset.
 struct Address {

@@ -30,7 +30,7 @@ using Extended = SoftExtended;
 namespace torvex::ext {
 static_assert(LDBL_MANT_DIG == 64, "long double must be the 64-bit-significand extended format");
 using Extended = long double;
-}
+} // namespace torvex::ext
 #endif
 
 namespace torvex::ext {

@@ -94,7 +94,6 @@ SoftExtended add_signed(SoftExtended a, SoftExtended b, bool negate_b, ext::Flag
 SoftExtended add(SoftExtended a, SoftExtended b, ext::Flags& flags) { return add_signed(a, b, false, flags); }
 SoftExtended sub(SoftExtended a, SoftExtended b, ext::Flags& flags) { return add_signed(a, b, true, flags); }
 
-
 SoftExtended mul(SoftExtended a, SoftExtended b, ext::Flags& flags) {
     const Unpacked x = detail::unpack(a);
     const Unpacked y = detail::unpack(b);
@@ -136,7 +135,6 @@ SoftExtended div(SoftExtended a, SoftExtended b, ext::Flags& flags) {
     const U128 quotient = (U128{q1} << 64) | q2 | (rest ? 1 : 0);
     return round_extended(sign, x.exp - y.exp + 63 - shift, quotient, flags);
 }
-
 
 SoftExtended sqrt(SoftExtended a, ext::Flags& flags) {
     const Unpacked x = detail::unpack(a);

@@ -63,7 +63,8 @@ std::uint64_t narrow(SoftExtended a, const Layout& layout, ext::Flags& flags) {
         return (std::uint64_t{1} << (width - 1)) | exponent_field | quiet;
     case detail::Kind::Nan:
         flags.invalid |= detail::is_signalling(a);
-        return sign | exponent_field | quiet | ((a.significand >> (63 - layout.fraction_bits)) & fraction_mask);
+        return sign | exponent_field | quiet |
+               ((a.significand >> (63 - layout.fraction_bits)) & fraction_mask);
     case detail::Kind::Finite: break;
     }
     const detail::Rounded r = detail::round_to(layout.format, u.exp, U128{u.sig} << 64, flags);

@@ -75,8 +75,8 @@ Rounded round_to(const Format& format, int exp, U128 sig, ext::Flags& flags) {
     // Below the normal range. The unit calls a result tiny when, rounded to full precision with an
     // unbounded exponent, it would still be below the smallest normal number.
     bool ignored = false;
-    const bool reaches_normal = exp == format.min_exp - 1 &&
-                                (shift_round(sig, shift, ignored) >> format.precision) != 0;
+    const bool reaches_normal =
+        exp == format.min_exp - 1 && (shift_round(sig, shift, ignored) >> format.precision) != 0;
     const U128 kept = shift_round(sig, shift + (format.min_exp - exp), inexact);
     flags.inexact |= inexact;
     flags.underflow |= inexact && !reaches_normal;

@@ -11,9 +11,7 @@ constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
 
 int square(int v) { return v * v; }
 
-int distance2(Rgb a, int r, int g, int b) {
-    return square(a.r - r) + square(a.g - g) + square(a.b - b);
-}
+int distance2(Rgb a, int r, int g, int b) { return square(a.r - r) + square(a.g - g) + square(a.b - b); }
 
 int nearest_cube_index(int v) {
     int best = 0;
@@ -33,8 +31,7 @@ int pc_to_ansi(int pc) { return (pc & 8) | ((pc & 1) << 2) | (pc & 2) | ((pc & 4
 
 void append_param(std::string& out, std::uint32_t colour, ColourDepth depth, bool background) {
     switch (depth) {
-    case ColourDepth::None:
-        return;
+    case ColourDepth::None: return;
     case ColourDepth::TrueColour:
         out += background ? "48;2;" : "38;2;";
         append_int(out, (colour >> 16) & 255);
@@ -89,14 +86,10 @@ int nearest_ansi16(Rgb c) {
 
 std::uint32_t reduce_colour(Rgb c, ColourDepth depth) {
     switch (depth) {
-    case ColourDepth::TrueColour:
-        return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-    case ColourDepth::Indexed256:
-        return static_cast<std::uint32_t>(nearest_256(c));
-    case ColourDepth::Ansi16:
-        return static_cast<std::uint32_t>(nearest_ansi16(c));
-    case ColourDepth::None:
-        break;
+    case ColourDepth::TrueColour: return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    case ColourDepth::Indexed256: return static_cast<std::uint32_t>(nearest_256(c));
+    case ColourDepth::Ansi16: return static_cast<std::uint32_t>(nearest_ansi16(c));
+    case ColourDepth::None: break;
     }
     return 0;
 }
@@ -107,7 +100,8 @@ const std::array<std::uint32_t, 64>& reduced_ega_colours(ColourDepth depth) {
         Tables() {
             for (int d = 0; d < 4; ++d)
                 for (int v = 0; v < 64; ++v)
-                    by_depth[d][v] = reduce_colour(ega_rgb(static_cast<std::uint8_t>(v)), static_cast<ColourDepth>(d));
+                    by_depth[d][v] =
+                        reduce_colour(ega_rgb(static_cast<std::uint8_t>(v)), static_cast<ColourDepth>(d));
         }
     };
     static const Tables tables;

@@ -30,18 +30,26 @@ Fallback fallback_of(std::uint8_t code) {
         return {line, line == 'q' ? '-' : line == 'x' ? '|' : '+'};
     }
     switch (code) {
-    case 0xB0: case 0xB1: case 0xB2: return {'a', '#'}; // the shades: the checkerboard
-    case 0xDB: return {'0', '#'};                       // the full block
-    case 0xDC: case 0xDD: case 0xDE: case 0xDF: case 0xFE: return {0, '#'};
-    case 0xF9: case 0xFA: case 0x07: return {'~', '.'}; // bullets
-    case 0xF8: return {'f', 'o'};                       // degree
-    case 0xF1: return {'g', '?'};                       // plus-minus
-    case 0xF2: return {'z', '>'};                       // greater than or equal
-    case 0xF3: return {'y', '<'};                       // less than or equal
-    case 0xE3: return {'{', '?'};                       // pi
-    case 0x9C: return {'}', '?'};                       // pound sign
-    case 0x04: return {'`', '?'};                       // diamond
-    case 0x18: return {'-', '^'};                       // arrows
+    case 0xB0:
+    case 0xB1:
+    case 0xB2: return {'a', '#'}; // the shades: the checkerboard
+    case 0xDB: return {'0', '#'}; // the full block
+    case 0xDC:
+    case 0xDD:
+    case 0xDE:
+    case 0xDF:
+    case 0xFE: return {0, '#'};
+    case 0xF9:
+    case 0xFA:
+    case 0x07: return {'~', '.'}; // bullets
+    case 0xF8: return {'f', 'o'}; // degree
+    case 0xF1: return {'g', '?'}; // plus-minus
+    case 0xF2: return {'z', '>'}; // greater than or equal
+    case 0xF3: return {'y', '<'}; // less than or equal
+    case 0xE3: return {'{', '?'}; // pi
+    case 0x9C: return {'}', '?'}; // pound sign
+    case 0x04: return {'`', '?'}; // diamond
+    case 0x18: return {'-', '^'}; // arrows
     case 0x19: return {'.', 'v'};
     case 0x1A: return {'+', '>'};
     case 0x1B: return {',', '<'};

@@ -6,11 +6,11 @@ namespace torvex {
 
 struct Key {
     enum class Kind : std::uint8_t {
-        Char,    // a key that gives a character: code is that character (1..255; 0 never)
-        Scan,    // a key that gives no character: code is its PC scan code (character 0, then code)
-        Break,   // Ctrl+Break
-        Ignored, // a key that gives no character and has no PC code here: always discarded
-        End,     // the key source is gone (end of redirected input, or the terminal hung up)
+        Char,          // a key that gives a character: code is that character (1..255; 0 never)
+        Scan,          // a key that gives no character: code is its PC scan code (character 0, then code)
+        Break,         // Ctrl+Break
+        Ignored,       // a key that gives no character and has no PC code here: always discarded
+        End,           // the key source is gone (end of redirected input, or the terminal hung up)
         ScreenChanged, // not a key: the terminal was resized (code 0) or given back and taken again
                        // after a stop (code 1); the console answers by drawing again in full
     };
@@ -22,7 +22,9 @@ struct Key {
     static constexpr Key brk() { return {Kind::Break, 0}; }
     static constexpr Key ignored() { return {Kind::Ignored, 0}; }
     static constexpr Key end(std::uint8_t hangup = 0) { return {Kind::End, hangup}; }
-    static constexpr Key screen_changed(bool resumed) { return {Kind::ScreenChanged, resumed ? std::uint8_t{1} : std::uint8_t{0}}; }
+    static constexpr Key screen_changed(bool resumed) {
+        return {Kind::ScreenChanged, resumed ? std::uint8_t{1} : std::uint8_t{0}};
+    }
     friend constexpr bool operator==(const Key&, const Key&) = default;
 };
 

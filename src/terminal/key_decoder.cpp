@@ -259,9 +259,7 @@ void KeyDecoder::keep(std::uint8_t byte) {
     }
 }
 
-std::string_view KeyDecoder::sequence() const {
-    return {reinterpret_cast<const char*>(buf_.data()), len_};
-}
+std::string_view KeyDecoder::sequence() const { return {reinterpret_cast<const char*>(buf_.data()), len_}; }
 
 Key KeyDecoder::with_alt(Key key) const { return alt_ ? with_modifiers(key, kAlt) : key; }
 

@@ -68,7 +68,7 @@ private:
     std::uint8_t utf8_have_ = 0; // its bytes read so far
     std::array<char, 4> utf8_bytes_{};
     std::int64_t last_ms_ = 0; // when the last byte of the pending sequence came
-    bool byte_set_ = false; // bytes from 0x80 are characters of bytes_
+    bool byte_set_ = false;    // bytes from 0x80 are characters of bytes_
     ByteCharset bytes_{};
 };
 

@@ -62,9 +62,9 @@ constexpr auto kSorted = [] {
 }();
 
 // Sorted, a row that begins another row would sit right before a row it begins.
-static_assert(std::adjacent_find(kSorted.begin(), kSorted.end(), [](const Row& a, const Row& b) {
-                  return b.bytes.starts_with(a.bytes);
-              }) == kSorted.end(),
+static_assert(std::adjacent_find(kSorted.begin(), kSorted.end(),
+                                 [](const Row& a, const Row& b) { return b.bytes.starts_with(a.bytes); }) ==
+                  kSorted.end(),
               "a row must not repeat or begin another row: the decoder could not tell when it ends");
 
 } // namespace

@@ -36,7 +36,9 @@ protected:
     // Called before each present (a platform that enters its screen lazily does it here).
     virtual void before_present() {}
     // Draws frame on a screen of size into out: by default the renderer's bytes.
-    virtual void draw(const Frame& frame, TermSize size, std::string& out) { renderer_.render(frame, size, out); }
+    virtual void draw(const Frame& frame, TermSize size, std::string& out) {
+        renderer_.render(frame, size, out);
+    }
     // Gives the screen back, after out (the bells still kept) is written by it: by default out is
     // written and nothing else is done.
     virtual void give_back(std::string& out) { send(out); }

@@ -25,7 +25,8 @@ std::vector<std::string> wrap_words(std::string_view text, int width) {
         std::size_t sp = text.find(' ');
         std::string_view word = text.substr(0, sp);
         text = sp == std::string_view::npos ? std::string_view{} : text.substr(sp + 1);
-        if (!line.empty() && line.size() + 1 + word.size() > w) lines.push_back(std::move(line)), line.clear();
+        if (!line.empty() && line.size() + 1 + word.size() > w)
+            lines.push_back(std::move(line)), line.clear();
         if (!line.empty()) line += ' ';
         line += word;
         while (line.size() > w) lines.push_back(line.substr(0, w)), line.erase(0, w);
@@ -172,7 +173,8 @@ void ScreenRenderer::draw_rows(int rows, TerminalWriter& w) const {
 
 void ScreenRenderer::draw_row(int row, TerminalWriter& w) const {
     const Look* line = &want_[static_cast<std::size_t>(row - 1) * kColumns];
-    const bool may_erase = erase_paints() && (caps_.erase_chars || (caps_.erase_line && size_.cols == kColumns));
+    const bool may_erase =
+        erase_paints() && (caps_.erase_chars || (caps_.erase_line && size_.cols == kColumns));
     for (int col = 1; col <= kColumns; ++col) {
         const Look& t = line[col - 1];
         if (w.shown(row, col) == t) continue;

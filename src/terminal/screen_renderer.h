@@ -81,8 +81,8 @@ private:
 
     TerminalCaps caps_;
     Palette palette_;
-    Wanted want_{};                                // the frame last drawn, as the terminal shows it
-    std::array<Cell, kColumns * kRows> drawn_{};   // and its cells
+    Wanted want_{};                              // the frame last drawn, as the terminal shows it
+    std::array<Cell, kColumns * kRows> drawn_{}; // and its cells
     std::string scratch_;
     TerminalWriter writer_;
     CursorSeen cursor_ = CursorSeen::Unknown;

@@ -62,7 +62,8 @@ int TerminalWriter::gap_cost(int col) const {
         const Look& have = cells_[index(row_, c)];
         if (have.fg == kUnknownColour || have.bg == kUnknownColour || !pen_fits(have)) return -1;
         const Glyph& g = glyph(have.ch);
-        if (caps_->uses_alternate() && alternate_ != (g.alternate ? Alternate::On : Alternate::Off)) return -1;
+        if (caps_->uses_alternate() && alternate_ != (g.alternate ? Alternate::On : Alternate::Off))
+            return -1;
         cost += g.size;
     }
     return cost;

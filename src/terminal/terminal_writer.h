@@ -93,7 +93,7 @@ private:
     std::string* out_;
     std::array<Look, kColumns * kRows> cells_{};
     Look pen_{};
-    int row_ = 0, col_ = 0; // 0: not known
+    int row_ = 0, col_ = 0;  // 0: not known
     bool col_exact_ = false; // only narrow glyphs written since the last absolute move
     Alternate alternate_ = Alternate::Unknown;
 };

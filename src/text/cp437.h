@@ -67,9 +67,9 @@ inline constexpr auto kReverse = [] {
     return rows;
 }();
 
-static_assert(std::adjacent_find(kReverse.begin(), kReverse.end(), [](const Reverse& a, const Reverse& b) {
-                  return a.unicode == b.unicode;
-              }) == kReverse.end(),
+static_assert(std::adjacent_find(kReverse.begin(), kReverse.end(),
+                                 [](const Reverse& a, const Reverse& b) { return a.unicode == b.unicode; }) ==
+                  kReverse.end(),
               "two codes with one glyph would make the reverse map ambiguous");
 
 } // namespace cp437_detail

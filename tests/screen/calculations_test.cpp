@@ -82,8 +82,12 @@ const WorkedCase kWorked[] = {
       {9, "L'induttanza di questa bobina e' di  4.102564 µH"},
       {10, ""}}},
     {"COIL_3_5_15", "ca3\r5\r15\rn", {{9, "L'induttanza di questa bobina e' di  3.188976 µH"}}},
-    {"COIL_negative_length_negative_result", "ca2\r-3\r20\rn", {{9, "L'induttanza di questa bobina e' di -7.619048 µH"}}},
-    {"COIL_negative_diameter_accepted", "ca-2\r3\r20\rn", {{9, "L'induttanza di questa bobina e' di  7.619048 µH"}}},
+    {"COIL_negative_length_negative_result",
+     "ca2\r-3\r20\rn",
+     {{9, "L'induttanza di questa bobina e' di -7.619048 µH"}}},
+    {"COIL_negative_diameter_accepted",
+     "ca-2\r3\r20\rn",
+     {{9, "L'induttanza di questa bobina e' di  7.619048 µH"}}},
     {"COIL_turns_asked_again",
      "ca2\r3\r0.5\r0\r20\rn",
      {{7, " Numero delle spire? 0.5"},
@@ -109,9 +113,7 @@ const WorkedCase kWorked[] = {
      "cb10\r3\r5\r0.8\rn",
      {{10, " Il numero di spire per ottenere l'induttanza voluta è 26.5623"},
       {11, " Lo spazio tra le spire e' di 1.12471 mm"}}},
-    {"TURNS_negative_gap",
-     "cb4.102564\r2\r3\r2\rn",
-     {{11, " Lo spazio tra le spire e' di-.5263158 mm"}}},
+    {"TURNS_negative_gap", "cb4.102564\r2\r3\r2\rn", {{11, " Lo spazio tra le spire e' di-.5263158 mm"}}},
     {"TURNS_FOR_L_after_L_CALC",
      "aa7000\r100\rs2\r3\r1\rn",
      {{1, kBanner},
@@ -136,7 +138,8 @@ TEST(Calculations, TurnsForLKeepsItsLOnRecalculation) {
     Harness h;
     h.type("aa7000\r100\rs2\r3\r1\rr9\r9\r9\rn");
     h.run_app();
-    EXPECT_EQ(row_text(h.last_key_frame(), 3), " Calcola n. di spire per ottenere una induttanza di 5.169388 µH");
+    EXPECT_EQ(row_text(h.last_key_frame(), 3),
+              " Calcola n. di spire per ottenere una induttanza di 5.169388 µH");
     EXPECT_EQ(row_text(h.last_key_frame(), 4), " Diametro del supporto della bobina in cm.? 9");
 }
 

@@ -90,7 +90,7 @@ TEST(Entry, RefusalNearTheBottomScrollsForEachLineEnd) {
 struct EditCase {
     const char* name;
     std::string keys;  // before Enter
-    std::string shown;     // the entry as the row shows it after Enter
+    std::string shown; // the entry as the row shows it after Enter
     float value;
     friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -138,7 +138,7 @@ TEST(Entry, LongLineOnTheLastRowScrollsAndShrinksBack) {
     EXPECT_EQ(long_line.cursor_row, 24); // after the last digit
     EXPECT_EQ(long_line.cursor_col, 6);
     const Frame& at_home = at_keys.at(digits.size() + 1); // shown when End was read
-    EXPECT_EQ(at_home.cursor_row, 23); // on the entry's first cell
+    EXPECT_EQ(at_home.cursor_row, 23);                    // on the entry's first cell
     EXPECT_EQ(at_home.cursor_col, static_cast<int>(prompt.size()) + 1);
     EXPECT_EQ(e.value, 5.0f);
     EXPECT_EQ(e.row(22), "riga 23");
@@ -189,7 +189,7 @@ TEST(Entry, RefusedBatchRingsWithTheNextFrameNotOneOfItsOwn) {
         e.run();
         return std::pair{e.h.display.presents(), e.h.display.bells()};
     };
-    const auto fits = presents_and_bells("22222");       // 255 characters
+    const auto fits = presents_and_bells("22222");         // 255 characters
     const auto refused = presents_and_bells("2222222222"); // 260: refused whole
     EXPECT_EQ(fits.second, 0);
     EXPECT_EQ(refused.second, 1);

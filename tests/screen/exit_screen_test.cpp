@@ -39,8 +39,7 @@ TEST_P(EndingKey, EndsAtOnceWithTheSecondBellInModeZero) {
     EXPECT_LT(h.clock.now_ns(), 2 * kSecond); // no waiting for the timer
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EndingKey,
-                         ::testing::Values("q", "7", " ", R"(\r)", R"(\e)"));
+INSTANTIATE_TEST_SUITE_P(Keys, EndingKey, ::testing::Values("q", "7", " ", R"(\r)", R"(\e)"));
 
 TEST(ExitScreen, TwoCharacterKeysDoNotEndItTheTimerDoes) {
     Harness h;

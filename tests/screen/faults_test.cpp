@@ -10,7 +10,7 @@ namespace {
 struct FaultCase {
     const char* name;
     std::string keys;
-    int report_row; // the row of the report; the prompt line is two rows below
+    int report_row;   // the row of the report; the prompt line is two rows below
     std::string text; // the report
     friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -86,7 +86,8 @@ TEST(Faults, RedirectedOutputHasNoPromptLine) {
     h.type("aa0\r100\r");
     EXPECT_EQ(h.run_app(), 1);
     const std::string& t = h.display.text();
-    EXPECT_NE(t.find("\r\n\r\nDivisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028\r\n"), std::string::npos);
+    EXPECT_NE(t.find("\r\n\r\nDivisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028\r\n"),
+              std::string::npos);
     EXPECT_EQ(t.find("Premere"), std::string::npos);
     EXPECT_EQ(t.substr(t.size() - 2), "\r\n");
 }

@@ -85,7 +85,9 @@ int times_printed(const std::string& keys, const std::string& text) {
     h.type(keys);
     h.run_app();
     int n = 0;
-    for (auto at = h.display.text().find(text); at != std::string::npos; at = h.display.text().find(text, at + 1)) ++n;
+    for (auto at = h.display.text().find(text); at != std::string::npos;
+         at = h.display.text().find(text, at + 1))
+        ++n;
     return n;
 }
 

@@ -139,7 +139,8 @@ Outcome run_program(const Run& r, int deadline_ms = 10000) {
     for (int fd : {out_fd, err_fd}) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     const auto deadline = start + std::chrono::milliseconds(deadline_ms);
     while (out_fd >= 0 || err_fd >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
         if (left.count() <= 0) break;
         pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
         ::poll(fds, 2, static_cast<int>(left.count()));
@@ -162,7 +163,8 @@ Outcome run_program(const Run& r, int deadline_ms = 10000) {
     o.wall_ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
     if (WIFEXITED(st)) o.status = WEXITSTATUS(st);
     else if (WIFSIGNALED(st) && WTERMSIG(st) != SIGKILL) o.status = 128 + WTERMSIG(st);
-    o.cpu_ms = (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
+    o.cpu_ms = (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 +
+               (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
     stop = true;
     if (writer.joinable()) writer.join();
     for (int fd : {out_fd, err_fd})
@@ -170,8 +172,12 @@ Outcome run_program(const Run& r, int deadline_ms = 10000) {
     return o;
 }
 
-std::string write_error(int code) { return std::string("torvex: errore di scrittura: ") + std::strerror(code) + "\n"; }
-std::string read_error(int code) { return std::string("torvex: errore di lettura: ") + std::strerror(code) + "\n"; }
+std::string write_error(int code) {
+    return std::string("torvex: errore di scrittura: ") + std::strerror(code) + "\n";
+}
+std::string read_error(int code) {
+    return std::string("torvex: errore di lettura: ") + std::strerror(code) + "\n";
+}
 
 void print_figures(const char* name, const Outcome& o) {
     std::printf("[ figures  ] %s: status %d, gone after %.1f ms, %.1f ms of processor time\n", name, o.status,
@@ -210,19 +216,20 @@ std::vector<FailureCase> failure_cases() {
     };
     return {
         {"FullDevice", run(Input::Keys, Output::Full), 74, write_error(ENOSPC)},
-        {"ReaderLeavesEarly", run(Input::Keys, Output::ReaderLeavesAfter10, std::string(kLongSession)), 141, ""},
+        {"ReaderLeavesEarly", run(Input::Keys, Output::ReaderLeavesAfter10, std::string(kLongSession)), 141,
+         ""},
         {"EndlessInputReaderLeavesEarly", run(Input::Endless, Output::ReaderLeavesAfter10), 141, ""},
         {"EndlessInputFullDevice", run(Input::Endless, Output::Full), 74, write_error(ENOSPC)},
         {"DirectoryAsInput", run(Input::Directory, Output::Pipe), 74, read_error(EISDIR)},
         {"InputOpenOnlyForWriting", run(Input::WriteOnly, Output::Pipe), 74, read_error(EBADF)},
         // With nowhere to name it, the error still ends the program with its status.
-        {"DirectoryAsInputStderrClosed", run(Input::Directory, Output::Pipe, std::string(kSession), true), 74, ""},
+        {"DirectoryAsInputStderrClosed", run(Input::Directory, Output::Pipe, std::string(kSession), true), 74,
+         ""},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Streams, Failures, ::testing::ValuesIn(failure_cases()),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Streams, Failures, ::testing::ValuesIn(failure_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A closed standard input reads as an empty one, a closed standard output writes as into
 // /dev/null: neither is taken by a descriptor of the program's own.
@@ -241,7 +248,8 @@ TEST(ClosedAtStart, StandardOutputAndErrorTakeTheSessionQuietly) {
     print_figures("closed standard output", out_closed);
     EXPECT_EQ(out_closed.status, 0);
     EXPECT_EQ(out_closed.err, "");
-    const Outcome all_closed = run_program({.in = Input::Closed, .out = Output::Closed, .close_stderr = true});
+    const Outcome all_closed =
+        run_program({.in = Input::Closed, .out = Output::Closed, .close_stderr = true});
     EXPECT_EQ(all_closed.status, 0);
 }
 

@@ -50,7 +50,9 @@ public:
         }
         return status = -1;
     }
-    int run_app() { return run([] { run_application(); }); }
+    int run_app() {
+        return run([] { run_application(); });
+    }
 
     // The frame shown when key i (from 0) was read.
     const Frame& at_key(std::size_t i) const { return keys.frames_at_keys().at(i); }
@@ -72,6 +74,5 @@ public:
 private:
     std::int64_t steps_ = 0;
 };
-
 
 } // namespace torvex::testing

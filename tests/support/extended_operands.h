@@ -99,32 +99,33 @@ private:
 
     // Exponents at the edges of the extended range and of the double and single ranges.
     int boundary_exponent() {
-        static const int edges[] = {0,           1,           66,          0x7FFE,       kBias - 1022,
-                                    kBias - 1074, kBias + 1023, kBias - 126, kBias - 149, kBias + 127};
+        static const int edges[] = {
+            0,           1,           66,         0x7FFE, kBias - 1022, kBias - 1074, kBias + 1023,
+            kBias - 126, kBias - 149, kBias + 127};
         const int edge = edges[below(std::size(edges))];
         return edge + signed_below(3);
     }
 
     SoftExtended special() {
         static const SoftExtended table[] = {
-            {0, 0},                                   // +0
-            {kTop, 0x7FFF},                           // +inf
-            {0xC000000000000000ULL, 0x7FFF},          // quiet NaN
-            {0xA000000000000000ULL, 0x7FFF},          // signalling NaN
-            {0xC000000000000001ULL, 0x7FFF},          // quiet NaN, low payload
-            {0x8000000000000001ULL, 0x7FFF},          // signalling NaN, low payload
-            {0xFFFFFFFFFFFFFFFFULL, 0x7FFF},          // largest quiet NaN
-            {1, 0},                                   // smallest denormal
-            {0x7FFFFFFFFFFFFFFFULL, 0},               // largest denormal
-            {kTop, 1},                                // smallest normal
-            {0xFFFFFFFFFFFFFFFFULL, 0x7FFE},          // largest finite
-            {kTop, kBias},                            // 1
-            {0xFFFFFFFFFFFFF800ULL, kBias + 1023},    // largest double
-            {0xFFFFFF0000000000ULL, kBias + 127},     // largest single
-            {kTop, kBias - 1022},                     // smallest normal double
-            {kTop, kBias - 126},                      // smallest normal single
-            {0xFFFFFFFFFFFFFC00ULL, kBias + 1023},    // half-way past the largest double
-            {0xFFFFFF8000000000ULL, kBias + 127},     // half-way past the largest single
+            {0, 0},                                // +0
+            {kTop, 0x7FFF},                        // +inf
+            {0xC000000000000000ULL, 0x7FFF},       // quiet NaN
+            {0xA000000000000000ULL, 0x7FFF},       // signalling NaN
+            {0xC000000000000001ULL, 0x7FFF},       // quiet NaN, low payload
+            {0x8000000000000001ULL, 0x7FFF},       // signalling NaN, low payload
+            {0xFFFFFFFFFFFFFFFFULL, 0x7FFF},       // largest quiet NaN
+            {1, 0},                                // smallest denormal
+            {0x7FFFFFFFFFFFFFFFULL, 0},            // largest denormal
+            {kTop, 1},                             // smallest normal
+            {0xFFFFFFFFFFFFFFFFULL, 0x7FFE},       // largest finite
+            {kTop, kBias},                         // 1
+            {0xFFFFFFFFFFFFF800ULL, kBias + 1023}, // largest double
+            {0xFFFFFF0000000000ULL, kBias + 127},  // largest single
+            {kTop, kBias - 1022},                  // smallest normal double
+            {kTop, kBias - 126},                   // smallest normal single
+            {0xFFFFFFFFFFFFFC00ULL, kBias + 1023}, // half-way past the largest double
+            {0xFFFFFF8000000000ULL, kBias + 127},  // half-way past the largest single
         };
         SoftExtended v = table[below(std::size(table))];
         v.sign_exponent = static_cast<std::uint16_t>(v.sign_exponent | sign());
@@ -193,7 +194,9 @@ private:
         const int min_exp = 1 - max_exp;
         int e = 0;
         switch (below(3)) {
-        case 0: e = min_exp - precision - 2 + static_cast<int>(below(static_cast<std::uint64_t>(precision) + 5)); break;
+        case 0:
+            e = min_exp - precision - 2 + static_cast<int>(below(static_cast<std::uint64_t>(precision) + 5));
+            break;
         case 1: e = max_exp + signed_below(2); break;
         default: e = signed_below(max_exp);
         }
@@ -227,8 +230,8 @@ private:
     std::uint64_t raw_float() {
         const std::uint32_t b = static_cast<std::uint32_t>(bits());
         switch (below(4)) {
-        case 0: return b & 0x807FFFFFu;            // zero and denormals
-        case 1: return b | 0x7F800000u;            // infinities and NaNs
+        case 0: return b & 0x807FFFFFu; // zero and denormals
+        case 1: return b | 0x7F800000u; // infinities and NaNs
         default: return b;
         }
     }

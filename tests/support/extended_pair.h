@@ -21,7 +21,19 @@
 
 namespace torvex::testing {
 
-enum class Op { from_single, from_double, from_int, from_uint, add, sub, mul, div, sqrt, to_double, to_single };
+enum class Op {
+    from_single,
+    from_double,
+    from_int,
+    from_uint,
+    add,
+    sub,
+    mul,
+    div,
+    sqrt,
+    to_double,
+    to_single
+};
 inline constexpr Op kAllOps[] = {Op::from_single, Op::from_double, Op::from_int, Op::from_uint,
                                  Op::add,         Op::sub,         Op::mul,      Op::div,
                                  Op::sqrt,        Op::to_double,   Op::to_single};
@@ -69,7 +81,9 @@ inline Outcome soft_outcome(Op op, const Case& c) {
     Outcome o;
     ext::Flags& f = o.flags;
     switch (op) {
-    case Op::from_single: o.value = soft::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(c.raw))); break;
+    case Op::from_single:
+        o.value = soft::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(c.raw)));
+        break;
     case Op::from_double: o.value = soft::from_double(torvex::bit_cast<double>(c.raw)); break;
     case Op::from_int: o.value = soft::from_int(static_cast<std::int64_t>(c.raw)); break;
     case Op::from_uint: o.value = soft::from_uint(c.raw); break;
@@ -123,12 +137,12 @@ using ext::from_single, ext::from_double, ext::from_int, ext::from_uint;
 #else
 // The program computes in software here, so the hardware side is built here: each operation in the
 // program's own flag bracket, with volatile operands and result so that nothing moves out of it.
-#define TORVEX_HW_BINARY(name, expr)                                                        \
+#define TORVEX_HW_BINARY(name, expr)                                                         \
     [[gnu::noinline]] inline long double name(long double a, long double b, ext::Flags& f) { \
-        volatile long double va = a, vb = b;                                                \
-        ext::FlagBracket bracket(f);                                                        \
-        volatile long double r = expr;                                                      \
-        return r;                                                                           \
+        volatile long double va = a, vb = b;                                                 \
+        ext::FlagBracket bracket(f);                                                         \
+        volatile long double r = expr;                                                       \
+        return r;                                                                            \
     }
 // clang-format off
 TORVEX_HW_BINARY(add, va + vb)
@@ -161,7 +175,9 @@ inline Outcome hw_outcome(Op op, const Case& c) {
     const long double a = to_hw(c.a);
     const long double b = to_hw(c.b);
     switch (op) {
-    case Op::from_single: o.value = from_hw(hw::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(c.raw)))); break;
+    case Op::from_single:
+        o.value = from_hw(hw::from_single(torvex::bit_cast<float>(static_cast<std::uint32_t>(c.raw))));
+        break;
     case Op::from_double: o.value = from_hw(hw::from_double(torvex::bit_cast<double>(c.raw))); break;
     case Op::from_int: o.value = from_hw(hw::from_int(static_cast<std::int64_t>(c.raw))); break;
     case Op::from_uint: o.value = from_hw(hw::from_uint(c.raw)); break;

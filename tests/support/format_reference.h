@@ -24,12 +24,14 @@ struct ExactDecimal {
 
 inline ExactDecimal exact_decimal(float value) {
     char printed[160];
-    const int length = std::snprintf(printed, sizeof printed, "%.120e", std::fabs(static_cast<double>(value)));
+    const int length =
+        std::snprintf(printed, sizeof printed, "%.120e", std::fabs(static_cast<double>(value)));
     // printed is "d.<120 digits>e<sign><digits>"
     if (length < 125 || printed[1] != '.' || printed[122] != 'e') {
         std::abort();
     }
-    ExactDecimal exact{std::string(1, printed[0]) + std::string(printed + 2, 120), std::atoi(printed + 123) + 1};
+    ExactDecimal exact{std::string(1, printed[0]) + std::string(printed + 2, 120),
+                       std::atoi(printed + 123) + 1};
     if (exact.digits.find_first_not_of('0', 112) != std::string::npos) {
         std::abort(); // the printout was not the whole expansion
     }

@@ -173,7 +173,9 @@ std::optional<std::vector<Key>> parse_key_script(std::string_view s, std::string
         const std::optional<char32_t> u = decode_utf8(s, i);
         const bool control = u && ((*u >= 1 && *u < 32) || *u == 127);
         const std::optional<std::uint8_t> code =
-            control ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(*u)) : u ? unicode_to_cp437(*u) : std::nullopt;
+            control ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(*u))
+            : u     ? unicode_to_cp437(*u)
+                    : std::nullopt;
         if (!code || *code == 0) {
             error = "a character of the script has no key that types it";
             return std::nullopt;

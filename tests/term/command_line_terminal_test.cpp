@@ -20,15 +20,35 @@ struct OptionCase {
 const OptionCase kCases[] = {
     {"help_english", {"LANG=C"}, {"--help"}, 0, "Usage: torvex [OPTION]\n", ""},
     {"help_italian", {"LANG=it_IT.UTF-8"}, {"-h"}, 0, "Uso: torvex [OPZIONE]\n", ""},
-    {"version_english_lc_all_decides", {"LC_ALL=C", "LANG=it_IT.UTF-8"}, {"--version"}, 0,
-     "torvex " TORVEX_VERSION "\nCopyright (c) 2026 the TORVEX developers\n", ""},
-    {"version_italian_lc_messages", {"LC_MESSAGES=it_IT.UTF-8", "LANG=C"}, {"-V"}, 0,
-     "torvex " TORVEX_VERSION "\nCopyright (c) 2026 gli sviluppatori di TORVEX\n", ""},
-    {"unknown_option_english", {"LANG=en_GB.UTF-8"}, {"--bogus"}, 2, "",
+    {"version_english_lc_all_decides",
+     {"LC_ALL=C", "LANG=it_IT.UTF-8"},
+     {"--version"},
+     0,
+     "torvex " TORVEX_VERSION "\nCopyright (c) 2026 the TORVEX developers\n",
+     ""},
+    {"version_italian_lc_messages",
+     {"LC_MESSAGES=it_IT.UTF-8", "LANG=C"},
+     {"-V"},
+     0,
+     "torvex " TORVEX_VERSION "\nCopyright (c) 2026 gli sviluppatori di TORVEX\n",
+     ""},
+    {"unknown_option_english",
+     {"LANG=en_GB.UTF-8"},
+     {"--bogus"},
+     2,
+     "",
      "torvex: unknown option '--bogus' (torvex --help lists the options)\r\n"},
-    {"unknown_option_italian", {"LANG=it_IT.UTF-8"}, {"--bogus"}, 2, "",
+    {"unknown_option_italian",
+     {"LANG=it_IT.UTF-8"},
+     {"--bogus"},
+     2,
+     "",
      "torvex: opzione sconosciuta '--bogus' (torvex --help elenca le opzioni)\r\n"},
-    {"argument_italian", {"LANG=it_IT.UTF-8"}, {"ab\x1b[2J"}, 2, "",
+    {"argument_italian",
+     {"LANG=it_IT.UTF-8"},
+     {"ab\x1b[2J"},
+     2,
+     "",
      "torvex: comando sconosciuto 'ab?[2J' (torvex --help elenca le opzioni)\r\n"},
 };
 
@@ -70,7 +90,8 @@ TEST(Options, HelpOnTheTerminalIsPlainText) {
 // An answer that cannot be written ends as every failed write of the program does.
 TEST(Options, AnswerOnAFullDeviceIsAWriteError) {
     PtyOptions o;
-    o.command = {"sh", "-c", std::string("LC_ALL=it_IT.UTF-8 exec '") + TORVEX_BINARY + "' --help >/dev/full"};
+    o.command = {"sh", "-c",
+                 std::string("LC_ALL=it_IT.UTF-8 exec '") + TORVEX_BINARY + "' --help >/dev/full"};
     PtyProgram p(o);
     EXPECT_EQ(p.wait_exit(), 74);
     p.pump(50);

@@ -16,46 +16,49 @@ const int kLineCol = static_cast<int>(kFrPrompt.size()) + 1;
 enum class Shape { Block, Underline };
 
 struct EditStep {
-    const char* keys;  // bytes as a terminal sends them
-    const char* line;  // the entry line afterwards, as UTF-8
-    int cursor;        // the cursor position in the line afterwards
+    const char* keys; // bytes as a terminal sends them
+    const char* line; // the entry line afterwards, as UTF-8
+    int cursor;       // the cursor position in the line afterwards
     Shape shape;
 };
 
 // Each step changes the line, the cursor or its shape, so each one is seen to happen.
 const EditStep kSteps[] = {
     {"7000", "7000", 4, Shape::Block},
-    {"\x1b[D", "7000", 3, Shape::Block},       // Left
-    {"5", "7005", 4, Shape::Block},            // overwrite mode replaces
-    {"\x1b[H", "7005", 0, Shape::Block},       // Home, xterm form
-    {"\x1b[2~", "7005", 0, Shape::Underline},  // Ins
-    {"1", "17005", 1, Shape::Underline},       // insert mode pushes the rest right
-    {"\x1b[F", "17005", 5, Shape::Block},      // End switches insert mode off
-    {"\x1b[1;5D", "17005", 0, Shape::Block},   // Ctrl+Left to the start of the word
-    {"\x1b[3~", "7005", 0, Shape::Block},      // Del
-    {"\x1b[4~", "7005", 4, Shape::Block},      // End, Linux console form
-    {"\x7f", "700", 3, Shape::Block},          // Backspace as DEL
-    {"\x1b[1~", "700", 0, Shape::Block},       // Home, Linux console form
+    {"\x1b[D", "7000", 3, Shape::Block},      // Left
+    {"5", "7005", 4, Shape::Block},           // overwrite mode replaces
+    {"\x1b[H", "7005", 0, Shape::Block},      // Home, xterm form
+    {"\x1b[2~", "7005", 0, Shape::Underline}, // Ins
+    {"1", "17005", 1, Shape::Underline},      // insert mode pushes the rest right
+    {"\x1b[F", "17005", 5, Shape::Block},     // End switches insert mode off
+    {"\x1b[1;5D", "17005", 0, Shape::Block},  // Ctrl+Left to the start of the word
+    {"\x1b[3~", "7005", 0, Shape::Block},     // Del
+    {"\x1b[4~", "7005", 4, Shape::Block},     // End, Linux console form
+    {"\x7f", "700", 3, Shape::Block},         // Backspace as DEL
+    {"\x1b[1~", "700", 0, Shape::Block},      // Home, Linux console form
     {"8", "800", 1, Shape::Block},
     {"\x1b[2~", "800", 1, Shape::Underline},
     {"5", "8500", 2, Shape::Underline},
-    {"\x1bOF", "8500", 4, Shape::Block},       // End, application cursor form
-    {"\x01", "8500☺", 5, Shape::Block},        // a control character shows as its glyph
-    {"\x1b", "", 0, Shape::Block},             // a lone Esc, decided by time, empties the line
+    {"\x1bOF", "8500", 4, Shape::Block}, // End, application cursor form
+    {"\x01", "8500☺", 5, Shape::Block},  // a control character shows as its glyph
+    {"\x1b", "", 0, Shape::Block},       // a lone Esc, decided by time, empties the line
 };
 
 bool shows_entry(const VtScreen& s, int row, const EditStep& step) {
-    const int want_shape = step.shape == Shape::Block ? VTERM_PROP_CURSORSHAPE_BLOCK : VTERM_PROP_CURSORSHAPE_UNDERLINE;
+    const int want_shape =
+        step.shape == Shape::Block ? VTERM_PROP_CURSORSHAPE_BLOCK : VTERM_PROP_CURSORSHAPE_UNDERLINE;
     return s.row(row) == full_row(std::string(kFrPrompt) + step.line) && s.cursor_visible() &&
-           s.cursor_row() == row && s.cursor_col() == kLineCol + step.cursor && s.cursor_shape() == want_shape &&
-           !s.cursor_blinks();
+           s.cursor_row() == row && s.cursor_col() == kLineCol + step.cursor &&
+           s.cursor_shape() == want_shape && !s.cursor_blinks();
 }
 
 TEST(TerminalEntry, EditingKeysAsTerminalSequences) {
     RunningProgram p;
     ASSERT_TRUE(open_l_calc(p));
     const int row = find_row(p.screen(), kFrPrompt);
-    ASSERT_TRUE(p.wait_until([row](const VtScreen& s) { return shows_entry(s, row, {"", "", 0, Shape::Block}); }));
+    ASSERT_TRUE(p.wait_until([row](const VtScreen& s) {
+        return shows_entry(s, row, {"", "", 0, Shape::Block});
+    }));
     for (const EditStep& step : kSteps) {
         p.send(step.keys);
         ASSERT_TRUE(p.wait_until([&](const VtScreen& s) { return shows_entry(s, row, step); }))

@@ -54,8 +54,9 @@ bool go_to(PtyProgram& p, Place place) {
 
 // The entry row with "70" and the cursor after it, in overwrite mode.
 bool shows_entry_70(const VtScreen& s, int row) {
-    return s.row(row) == full_row(std::string(kFrPrompt) + "70") && s.cursor_visible() && s.cursor_row() == row &&
-           s.cursor_col() == kLineCol + 2 && s.cursor_shape() == VTERM_PROP_CURSORSHAPE_BLOCK;
+    return s.row(row) == full_row(std::string(kFrPrompt) + "70") && s.cursor_visible() &&
+           s.cursor_row() == row && s.cursor_col() == kLineCol + 2 &&
+           s.cursor_shape() == VTERM_PROP_CURSORSHAPE_BLOCK;
 }
 
 const char* signal_name(int sig) {
@@ -117,11 +118,12 @@ TEST(TerminalFaults, ResizeInAnEntryShowsTheNoticeThenTheEntryAgain) {
     for (int r = 1; r <= 25; ++r) before.push_back(p.screen().row(r));
     p.resize(60, 20);
     EXPECT_TRUE(p.wait_until([](const VtScreen& s) {
-        return shows_text(s, "Finestra troppo piccola:") && shows_text(s, "servono almeno 80 colonne per 24 righe") &&
-               !s.cursor_visible();
+        return shows_text(s, "Finestra troppo piccola:") &&
+               shows_text(s, "servono almeno 80 colonne per 24 righe") && !s.cursor_visible();
     }));
     p.resize(80, 25);
-    ASSERT_TRUE(p.wait_until([row](const VtScreen& s) { return shows_entry_70(s, row); })) << p.screen().row(row);
+    ASSERT_TRUE(p.wait_until([row](const VtScreen& s) { return shows_entry_70(s, row); }))
+        << p.screen().row(row);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(p.screen().row(r), before[r - 1]) << "row " << r;
     p.send("00\r");
     ASSERT_TRUE(wait_for_text(p, kCPrompt));
@@ -143,7 +145,8 @@ TEST_P(HangUp, EndsAtOnceWithoutSpinning) {
     const auto closed = SteadyClock::now();
     p.hang_up();
     EXPECT_EQ(p.wait_exit(3000), 129);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - closed).count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - closed).count();
     ASSERT_TRUE(p.cpu_seconds());
     EXPECT_LT(*p.cpu_seconds(), 0.2) << "processor time of the whole run";
     std::printf("[ figures  ] gone %lld ms after the hang-up, %.3f s of processor time in all\n",
@@ -171,9 +174,10 @@ TEST(TerminalFaults, ScreenGoneWhileKeysComeFromAPipe) {
     const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - closed).count();
     ASSERT_TRUE(p.cpu_seconds());
     EXPECT_LT(*p.cpu_seconds(), 0.2) << "processor time of the whole run";
-    std::printf("[ figures  ] screen gone, keys from a pipe: gone %.1f ms after the keys, %.3f s of processor "
-                "time in all\n",
-                ms, *p.cpu_seconds());
+    std::printf(
+        "[ figures  ] screen gone, keys from a pipe: gone %.1f ms after the keys, %.3f s of processor "
+        "time in all\n",
+        ms, *p.cpu_seconds());
 }
 
 // The entry line as the terminal shows it from row on: what follows the prompt, without trailing blanks.
@@ -196,7 +200,8 @@ TEST(TerminalFaults, PasteFarBeyondTheLineLimit) {
     p.send(paste);
     // Ctrl+T, an editing key behind the paste, shows the label line once the paste is all taken.
     p.send("\x14");
-    ASSERT_TRUE(p.wait_until([](const VtScreen& s) { return shows_key_labels(s) && s.cursor_visible(); }, 20000));
+    ASSERT_TRUE(
+        p.wait_until([](const VtScreen& s) { return shows_key_labels(s) && s.cursor_visible(); }, 20000));
 
     // Batches of up to 16 are taken or refused whole: the line holds 240 to 255 of the pasted
     // characters, and every refused batch sounded the bell once.
@@ -215,11 +220,13 @@ TEST(TerminalFaults, PasteFarBeyondTheLineLimit) {
     while (line.size() < 255) {
         line += 'x';
         p.send("x");
-        ASSERT_TRUE(p.wait_until([&](const VtScreen& s) { return entry_text(s, row) == line && s.cursor_visible(); }));
+        ASSERT_TRUE(p.wait_until(
+            [&](const VtScreen& s) { return entry_text(s, row) == line && s.cursor_visible(); }));
     }
     const int bells_full = p.screen().bells();
     p.send("x");
-    ASSERT_TRUE(p.wait_until([&](const VtScreen& s) { return s.bells() == bells_full + 1 && s.cursor_visible(); }));
+    ASSERT_TRUE(
+        p.wait_until([&](const VtScreen& s) { return s.bells() == bells_full + 1 && s.cursor_visible(); }));
     p.pump(50);
     EXPECT_EQ(entry_text(p.screen(), row), line);
     EXPECT_EQ(p.screen().bells(), bells_full + 1);
@@ -227,8 +234,10 @@ TEST(TerminalFaults, PasteFarBeyondTheLineLimit) {
     // The next keys are answered at once: Esc empties the line, then "5" and Enter go on.
     const auto esc_sent = SteadyClock::now();
     p.send("\x1b");
-    ASSERT_TRUE(p.wait_until([row](const VtScreen& s) { return entry_text(s, row).empty() && s.cursor_visible(); }));
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - esc_sent).count();
+    ASSERT_TRUE(
+        p.wait_until([row](const VtScreen& s) { return entry_text(s, row).empty() && s.cursor_visible(); }));
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - esc_sent).count();
     std::printf("[ figures  ] Esc after the paste: line empty after %lld ms\n", static_cast<long long>(ms));
     p.send("5\r");
     ASSERT_TRUE(p.wait_for_row(row + 1, kCPrompt));

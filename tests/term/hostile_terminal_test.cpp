@@ -42,9 +42,11 @@ std::string hostile_sources() {
            "h-ech-l|string length in the erase,\n\tech=\\E[%p1%l%dX, use=tmux-256color,\n"
            "h-rep-s|string parameter in the repeat,\n\trep=%p1%s\\E[%p2%{1}%-%db, use=xterm-256color,\n"
            "h-ss-s|string parameter in the cursor shape,\n\tSs=\\E[%p1%s q, use=tmux-256color,\n"
-           "h-big-cup|a cursor address of four kilobytes,\n\tcup=\\E[%i%p1%d;%p2%dH" + pad +
+           "h-big-cup|a cursor address of four kilobytes,\n\tcup=\\E[%i%p1%d;%p2%dH" +
+           pad +
            ", use=xterm-256color,\n"
-           "h-long-rmcup|a long leaving string,\n\trmcup=\\E]0;" + std::string(280, 'x') +
+           "h-long-rmcup|a long leaving string,\n\trmcup=\\E]0;" +
+           std::string(280, 'x') +
            "^G\\E[?1049l, use=xterm-256color,\n"
            "h-gn|a generic line,\n\tgn, use=xterm-256color,\n"
            "h-hc|a hard-copy terminal,\n\thc, use=xterm-256color,\n";
@@ -62,10 +64,10 @@ const Hostile kHostile[] = {
     {"h-gn", "", Face::Transcript, Reach::Home},
     {"h-hc", "", Face::Transcript, Reach::Terminfo},
     // In place of an entry: the system's own entry is found after it, or none at all.
-    {"vt100", nullptr, Face::Screen, Reach::Terminfo},             // a FIFO
-    {"h-device", nullptr, Face::Screen, Reach::TerminfoDirs},      // a link to the terminal device
-    {"xterm-256color", nullptr, Face::Screen, Reach::Home},        // the start of an entry only
-    {"h-garbage", nullptr, Face::Screen, Reach::Terminfo},         // bytes that are no entry
+    {"vt100", nullptr, Face::Screen, Reach::Terminfo},        // a FIFO
+    {"h-device", nullptr, Face::Screen, Reach::TerminfoDirs}, // a link to the terminal device
+    {"xterm-256color", nullptr, Face::Screen, Reach::Home},   // the start of an entry only
+    {"h-garbage", nullptr, Face::Screen, Reach::Terminfo},    // bytes that are no entry
 };
 
 void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
@@ -156,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileDescriptions, ::testing::ValuesIn(kHostil
 TEST(StraySignals, GiveTheTerminalBackThenEndAsTheSignalDoes) {
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core); // the signals that dump a core leave none behind
-    for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP,
-                    SIGTERM, SIGHUP, SIGQUIT, SIGRTMIN + 2, SIGRTMAX}) {
+    for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGXCPU, SIGXFSZ, SIGSYS,
+                    SIGTRAP, SIGTERM, SIGHUP, SIGQUIT, SIGRTMIN + 2, SIGRTMAX}) {
         RunningProgram p;
         ASSERT_TRUE(p.started()) << strsignal(sig);
         p.signal(sig);

@@ -27,8 +27,8 @@ bool locale_installed(const char* name) {
 // without their accents.
 std::string as_drawn(std::string_view utf8_row, bool latin1) {
     static const std::map<std::string, std::string> kAlternate = {
-        {"╔", "┌"}, {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}, {"═", "─"}, {"║", "│"},
-        {"░", "▒"}, {"▒", "▒"}, {"▓", "▒"}, {"∙", "·"}};
+        {"╔", "┌"}, {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"}, {"═", "─"},
+        {"║", "│"}, {"░", "▒"}, {"▒", "▒"}, {"▓", "▒"}, {"∙", "·"}};
     static const std::map<std::string, std::string> kAscii = {{"è", "e"}, {"µ", "u"}, {"∙", "·"}};
     std::string out;
     for (std::size_t i = 0; i < utf8_row.size();) {
@@ -92,20 +92,24 @@ class NotUtf8 : public ::testing::TestWithParam<Case> {};
 
 TEST_P(NotUtf8, DrawsInTheSetAndTakesItsKeys) {
     const Case c = GetParam();
-    if (!locale_installed(c.lang)) GTEST_SKIP() << c.lang << " is not installed (localedef -i it_IT -f ISO-8859-1)";
+    if (!locale_installed(c.lang))
+        GTEST_SKIP() << c.lang << " is not installed (localedef -i it_IT -f ISO-8859-1)";
     PtyProgram p({.term = c.term, .colorterm = nullptr, .lang = c.lang, .utf8 = false});
     const auto want = first_screen();
     ASSERT_TRUE(p.wait_until([&](const VtScreen& s) {
         for (int r = 1; r <= 25; ++r)
             if (s.row(r) != as_drawn(want[r - 1], c.latin1)) return false;
         return true;
-    })) << c.term << " " << c.lang << ":\n" << [&] {
-        std::string d;
-        for (int r = 1; r <= 25; ++r)
-            if (p.screen().row(r) != as_drawn(want[r - 1], c.latin1))
-                d += "shown  |" + p.screen().row(r) + "|\nwanted |" + as_drawn(want[r - 1], c.latin1) + "|\n";
-        return d;
-    }();
+    })) << c.term
+        << " " << c.lang << ":\n"
+        << [&] {
+               std::string d;
+               for (int r = 1; r <= 25; ++r)
+                   if (p.screen().row(r) != as_drawn(want[r - 1], c.latin1))
+                       d += "shown  |" + p.screen().row(r) + "|\nwanted |" + as_drawn(want[r - 1], c.latin1) +
+                            "|\n";
+               return d;
+           }();
 
     // A whole calculation; at the first prompt an è typed as the set has it (nothing in ASCII), then
     // taken away again.

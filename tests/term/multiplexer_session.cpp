@@ -46,7 +46,8 @@ int run(const std::vector<std::string>& argv, std::string* out = nullptr) {
     ::close(pipe_fds[1]);
     std::string got;
     char buf[4096];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;)
+        got.append(buf, static_cast<std::size_t>(n));
     ::close(pipe_fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -118,14 +119,15 @@ MultiplexerSession::MultiplexerSession(MultiplexerOptions options) : options_(st
     // no start-up message, and a bell rung as a bell rather than a message on the last row.
     std::ofstream(dir_ + "/screenrc") << "startup_message off\nvbell off\nmsgminwait 0\n";
 
-    std::string inner = "env -u LC_ALL -u LC_CTYPE TERM=" + sh_quoted(options_.term) + " LANG=" + sh_quoted(options_.lang);
+    std::string inner =
+        "env -u LC_ALL -u LC_CTYPE TERM=" + sh_quoted(options_.term) + " LANG=" + sh_quoted(options_.lang);
     if (options_.colorterm.empty()) inner = "env -u COLORTERM " + inner.substr(4);
     else inner += " COLORTERM=" + sh_quoted(options_.colorterm);
     inner += " " + sh_quoted(TORVEX_BINARY) + "; echo $? > " + sh_quoted(dir_ + "/status");
     std::string command = inner;
     if (options_.kind == Multiplexer::Screen)
-        command = "env SCREENDIR=" + sh_quoted(dir_ + "/screens") + " screen -S torvex -c " + sh_quoted(dir_ + "/screenrc") +
-                  " -U /bin/sh -c " + sh_quoted(inner);
+        command = "env SCREENDIR=" + sh_quoted(dir_ + "/screens") + " screen -S torvex -c " +
+                  sh_quoted(dir_ + "/screenrc") + " -U /bin/sh -c " + sh_quoted(inner);
     tmux({"new-session", "-d", "-x", "80", "-y", "25", command});
     started_ = true;
 }

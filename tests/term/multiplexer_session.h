@@ -15,7 +15,7 @@ enum class Multiplexer { Tmux, Screen };
 struct MultiplexerOptions {
     Multiplexer kind = Multiplexer::Tmux;
     std::string term = "xterm-256color"; // TERM for the program inside
-    std::string colorterm = "truecolor";  // empty: unset
+    std::string colorterm = "truecolor"; // empty: unset
     std::string lang = "C.UTF-8";
 };
 
@@ -37,7 +37,8 @@ public:
     // The rows of the tmux pane that screen draws on (screen only): what its user sees, in UTF-8.
     std::vector<std::string> outer_rows() const;
     // Reads the rows until cond holds or timeout_ms passes; whether it held.
-    bool wait_until(const std::function<bool(const std::vector<std::string>&)>& cond, int timeout_ms = 10000) const;
+    bool wait_until(const std::function<bool(const std::vector<std::string>&)>& cond,
+                    int timeout_ms = 10000) const;
     // The program's exit status once it has ended.
     std::optional<int> wait_exit(int timeout_ms = 10000) const;
 

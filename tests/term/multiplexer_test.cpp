@@ -70,7 +70,8 @@ TEST_P(MultiplexerWalk, EveryScreenAsTheApplicationHoldsIt) {
         EXPECT_TRUE(same) << screen << "\nwanted:\n" << listing(expect) << "shown:\n" << listing(mux.rows());
         if (s.kind == Multiplexer::Screen) {
             auto outer = [&] { return mux.outer_rows(); };
-            for (int i = 0; i < 100 && outer() != want; ++i) mux.wait_until([](const auto&) { return true; }, 0);
+            for (int i = 0; i < 100 && outer() != want; ++i)
+                mux.wait_until([](const auto&) { return true; }, 0);
             EXPECT_EQ(outer(), want) << screen << " as screen draws it";
         }
         return same;
@@ -83,7 +84,8 @@ TEST_P(MultiplexerWalk, EveryScreenAsTheApplicationHoldsIt) {
             for (char c : typed) keys.push_back(Key::ch(static_cast<std::uint8_t>(c)));
             const std::string text = s.kind == Multiplexer::Screen ? as_hardcopy(then) : then;
             ASSERT_TRUE(mux.wait_until([&](const auto& rows) { return shows(rows, text); }))
-                << "no \"" << then << "\" after " << typed << ":\n" << listing(mux.rows());
+                << "no \"" << then << "\" after " << typed << ":\n"
+                << listing(mux.rows());
         }
         if (step.screen) ASSERT_TRUE(check(step.screen));
     }

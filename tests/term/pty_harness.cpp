@@ -30,7 +30,9 @@ int ms_left(Clock::time_point deadline) {
     return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
-void write_report(int fd, const std::string& line) { [[maybe_unused]] auto n = ::write(fd, line.data(), line.size()); }
+void write_report(int fd, const std::string& line) {
+    [[maybe_unused]] auto n = ::write(fd, line.data(), line.size());
+}
 
 void reset_signals() {
     for (int sig : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGPIPE})
@@ -84,8 +86,8 @@ struct Redirects {
     std::signal(SIGTTOU, SIG_IGN);
     int go[2];
     if (::pipe(go) != 0) ::_exit(126);
-    const long long forked_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                    Clock::now().time_since_epoch()).count();
+    const long long forked_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(report);
@@ -167,7 +169,8 @@ PtyProgram::~PtyProgram() {
 }
 
 void PtyProgram::send_input(std::string_view bytes) {
-    if (input_ >= 0 && ::write(input_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+    if (input_ >= 0 && ::write(input_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::abort();
 }
 
 void PtyProgram::close_input() {
@@ -201,8 +204,7 @@ void PtyProgram::read_reports() {
             char* end = nullptr;
             program_ = static_cast<pid_t>(std::strtol(line.c_str() + 4, &end, 10));
             forked_at_ = Clock::time_point(std::chrono::nanoseconds(std::strtoll(end, nullptr, 10)));
-        }
-        else if (line == "stop") ++stops_;
+        } else if (line == "stop") ++stops_;
         else if (line.rfind("exit ", 0) == 0) {
             char* end = nullptr;
             status_ = static_cast<int>(std::strtol(line.c_str() + 5, &end, 10));
@@ -214,7 +216,8 @@ void PtyProgram::read_reports() {
 
 void PtyProgram::pump_once(int ms) {
     // Once every slave side is closed the master only reports a hang-up: poll it no more.
-    pollfd fds[3] = {{master_drained_ || master_ < 0 ? -1 : master_, POLLIN, 0}, {reports_, POLLIN, 0},
+    pollfd fds[3] = {{master_drained_ || master_ < 0 ? -1 : master_, POLLIN, 0},
+                     {reports_, POLLIN, 0},
                      {output_pipe_, POLLIN, 0}};
     ::poll(fds, 3, ms);
     char buf[4096];

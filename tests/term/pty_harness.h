@@ -27,7 +27,7 @@ struct PtyOptions {
     bool keys_from_pipe = false;         // standard input a pipe that send_input writes
     bool screen_to_pipe = false;         // standard output a pipe, read into stream_output
     std::vector<std::pair<std::string, std::string>> env{}; // more of the environment, set last
-    std::vector<std::string> command;    // another program and its arguments; empty: the calculator
+    std::vector<std::string> command; // another program and its arguments; empty: the calculator
 };
 
 class PtyProgram {

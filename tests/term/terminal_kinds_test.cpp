@@ -92,9 +92,11 @@ TEST(TerminalKinds, WithoutBackgroundEraseEveryCellIsStillBlue) {
         ASSERT_TRUE(wait_for_text(p, "A) Calcola L per un determinato valore di C"));
         p.pump(50);
         // GNU screen shows no 24-bit colour: the nearest of its 256.
-        const Colour blue = std::string_view(term).starts_with("screen") ? Colour{0, 51, 153, 25} : kMixedBlue;
+        const Colour blue =
+            std::string_view(term).starts_with("screen") ? Colour{0, 51, 153, 25} : kMixedBlue;
         for (int r = 1; r <= 25; ++r)
-            for (int c = 1; c <= 80; ++c) ASSERT_EQ(p.screen().bg(r, c), blue) << term << " " << r << "," << c;
+            for (int c = 1; c <= 80; ++c)
+                ASSERT_EQ(p.screen().bg(r, c), blue) << term << " " << r << "," << c;
         // The only erase is the one in the default colours before anything is drawn: a real
         // terminal of this kind paints erased cells in its own background, which libvterm does not.
         const std::string& out = p.output();
@@ -134,7 +136,8 @@ TEST(TerminalKinds, DumbOrUnsetTerminalGetsThePlainTranscript) {
                            "Per ottenere la risonanza del circuito LC a 7000 kHZ necessita una L di\r\n"
                            " 5.169388 µH\r\n"),
                   std::string::npos)
-            << name << ":\n" << out;
+            << name << ":\n"
+            << out;
         // The end of the line typed after a menu key is not a key of the next menu.
         EXPECT_EQ(count_of(out, "A) Calcola L per un determinato valore di C"), 2u) << name;
         EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before())) << name << ": the terminal's line mode kept";

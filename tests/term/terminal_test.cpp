@@ -45,7 +45,8 @@ TEST(Terminal, MenuKeysArriveAsRealSequences) {
     p.send("c");
     EXPECT_TRUE(p.wait_until(shows_coil_menu));
     p.pump(50);
-    std::printf("[ figures  ] from the first screen to the coil menu: %zu bytes\n", p.output().size() - before);
+    std::printf("[ figures  ] from the first screen to the coil menu: %zu bytes\n",
+                p.output().size() - before);
 }
 
 TEST(Terminal, NormalEndGivesTheTerminalBack) {

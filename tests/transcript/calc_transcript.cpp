@@ -62,7 +62,8 @@ void print_case(int index, const std::string& keys) {
         if (end == std::string::npos) end = text.size();
         const std::string_view line(text.data() + start, end - start);
         const bool has_digit = line.find_first_of("0123456789") != std::string_view::npos;
-        const bool title = line.find("TORVEX") != std::string_view::npos || line.find("QX0") != std::string_view::npos;
+        const bool title =
+            line.find("TORVEX") != std::string_view::npos || line.find("QX0") != std::string_view::npos;
         if (has_digit && !title) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
         start = end + 2;
     }
@@ -75,11 +76,11 @@ int main() {
     Sequence r;
     int index = 0;
     for (int i = 0; i < kCasesPerCalculation; ++i) {
-        print_case(index++, "aa" + entries(r, 2) + "n");  // L for a C
-        print_case(index++, "ab" + entries(r, 2) + "x");  // C for an L
-        print_case(index++, "b" + entries(r, 2) + "x");   // frequency and wavelength
-        print_case(index++, "ca" + entries(r, 3) + "x");  // coil inductance
-        print_case(index++, "cb" + entries(r, 4) + "x");  // turns and gap
+        print_case(index++, "aa" + entries(r, 2) + "n"); // L for a C
+        print_case(index++, "ab" + entries(r, 2) + "x"); // C for an L
+        print_case(index++, "b" + entries(r, 2) + "x");  // frequency and wavelength
+        print_case(index++, "ca" + entries(r, 3) + "x"); // coil inductance
+        print_case(index++, "cb" + entries(r, 4) + "x"); // turns and gap
     }
     return 0;
 }

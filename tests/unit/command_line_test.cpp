@@ -53,8 +53,10 @@ TEST(CommandLine, WhichArgumentDecides) {
 TEST(CommandLine, ItalianTexts) {
     EXPECT_EQ(read_command_line({"--help"}, IT).out.rfind("Uso: torvex [OPZIONE]\n", 0), 0u);
     EXPECT_NE(read_command_line({"--version"}, IT).out.find("Licenza MIT"), std::string::npos);
-    EXPECT_EQ(read_command_line({"-x"}, IT).err, "torvex: opzione sconosciuta '-x' (torvex --help elenca le opzioni)\n");
-    EXPECT_EQ(read_command_line({"uno"}, IT).err, "torvex: comando sconosciuto 'uno' (torvex --help elenca le opzioni)\n");
+    EXPECT_EQ(read_command_line({"-x"}, IT).err,
+              "torvex: opzione sconosciuta '-x' (torvex --help elenca le opzioni)\n");
+    EXPECT_EQ(read_command_line({"uno"}, IT).err,
+              "torvex: comando sconosciuto 'uno' (torvex --help elenca le opzioni)\n");
 }
 
 // Whatever is typed on the command line, the message echoes glyphs only: a control byte, a C1
@@ -75,7 +77,8 @@ TEST(CommandLine, RefusalEchoesGlyphsOnly) {
     };
     // clang-format on
     for (const auto& [arg, shown] : cases) {
-        EXPECT_EQ(read_command_line({arg}, EN).err, "torvex: unknown command '" + shown + "' (torvex --help lists the options)\n")
+        EXPECT_EQ(read_command_line({arg}, EN).err,
+                  "torvex: unknown command '" + shown + "' (torvex --help lists the options)\n")
             << arg;
     }
 }
@@ -109,14 +112,14 @@ TEST(CommandLine, LanguageOfTheLocale) {
         {nullptr, nullptr, "it", IT},
         {nullptr, nullptr, "it@euro", IT},
         {nullptr, "it_CH.UTF-8", "en_GB.UTF-8", IT},
-        {"C", "it_IT.UTF-8", "it_IT.UTF-8", EN},     // LC_ALL decides over the others
-        {"", "", "it_IT.UTF-8", IT},                 // set but empty counts as unset
+        {"C", "it_IT.UTF-8", "it_IT.UTF-8", EN}, // LC_ALL decides over the others
+        {"", "", "it_IT.UTF-8", IT},             // set but empty counts as unset
         {"it_IT", nullptr, "C", IT},
         {nullptr, "de_DE.UTF-8", "it_IT.UTF-8", EN},
         {nullptr, nullptr, "C.UTF-8", EN},
-        {nullptr, nullptr, "italian", IT},           // the C library's alias
+        {nullptr, nullptr, "italian", IT}, // the C library's alias
         {nullptr, nullptr, "ti_ER", EN},
-        {nullptr, nullptr, nullptr, IT, "it-IT"},    // nothing set: the system's language
+        {nullptr, nullptr, nullptr, IT, "it-IT"}, // nothing set: the system's language
         {"", nullptr, "", IT, "it-CH"},
         {nullptr, nullptr, nullptr, EN, "de-DE"},
         {nullptr, nullptr, "en_US.UTF-8", EN, "it-IT"}, // a variable set decides over the system
@@ -141,7 +144,8 @@ TEST(CommandLine, HelpSpeaksOfItsSystem) {
 #endif
     for (Language l : {EN, IT}) {
         const std::string help = read_command_line({"--help"}, l).out;
-        for (const char* text : present) EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
+        for (const char* text : present)
+            EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
         for (const char* text : absent) EXPECT_EQ(help.find(text), std::string::npos) << text << "\n" << help;
         EXPECT_EQ(help.find("\n\n\n"), std::string::npos) << help; // the pieces join without a gap
     }

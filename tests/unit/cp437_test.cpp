@@ -5,16 +5,14 @@
 
 #include "text/cp437.h"
 
-
 namespace torvex::testing {
 namespace {
 
 TEST(Cp437, GlyphAnchors) {
     const std::map<int, char32_t> anchors = {
-        {0x00, U' '},  {0x01, U'☺'}, {0x1F, U'▼'}, {0x41, U'A'},  {0x7F, U'⌂'}, {0x8A, U'è'},
-        {0xB0, U'░'}, {0xB1, U'▒'}, {0xB2, U'▓'}, {0xBA, U'║'},  {0xBB, U'╗'}, {0xBC, U'╝'},
-        {0xC8, U'╚'}, {0xC9, U'╔'}, {0xCD, U'═'}, {0xE6, U'µ'},  {0xF9, U'∙'}, {0xFA, U'·'},
-        {0xFE, U'■'}, {0xFF, U'\u00A0'},
+        {0x00, U' '}, {0x01, U'☺'}, {0x1F, U'▼'}, {0x41, U'A'}, {0x7F, U'⌂'}, {0x8A, U'è'},      {0xB0, U'░'},
+        {0xB1, U'▒'}, {0xB2, U'▓'}, {0xBA, U'║'}, {0xBB, U'╗'}, {0xBC, U'╝'}, {0xC8, U'╚'},      {0xC9, U'╔'},
+        {0xCD, U'═'}, {0xE6, U'µ'}, {0xF9, U'∙'}, {0xFA, U'·'}, {0xFE, U'■'}, {0xFF, U'\u00A0'},
     };
     for (const auto& [code, glyph] : anchors)
         EXPECT_EQ(cp437_to_unicode(static_cast<std::uint8_t>(code)), glyph) << "code " << code;

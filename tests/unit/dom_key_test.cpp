@@ -27,7 +27,7 @@ const Case kCases[] = {
     {"7", "Numpad7", 0, Key::ch('7')},
     {"è", "BracketLeft", 0, Key::ch(0x8A)},
     {"µ", "KeyM", G, Key::ch(0xE6)},
-    {"€", "KeyE", G, Key::ignored()},  // no glyph in the code page
+    {"€", "KeyE", G, Key::ignored()},            // no glyph in the code page
     {"@", "Semicolon", C | A | G, Key::ch('@')}, // AltGr reported as Ctrl+Alt as well
     // keys with a character of their own
     {"Enter", "Enter", 0, Key::ch(13)},
@@ -80,7 +80,8 @@ const Case kCases[] = {
 
 TEST(DomKey, PressesAsThePcKeyboardReportsThem) {
     for (const Case& c : kCases)
-        EXPECT_EQ(key_from_dom(c.key, c.code, c.mods), c.want) << c.key << " " << c.code << " mods " << c.mods;
+        EXPECT_EQ(key_from_dom(c.key, c.code, c.mods), c.want)
+            << c.key << " " << c.code << " mods " << c.mods;
 }
 
 } // namespace

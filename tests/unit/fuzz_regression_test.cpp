@@ -12,9 +12,9 @@ constexpr std::string_view kPrompt19 = " Diametro bobina cm"; // 19 characters: 
 
 struct CursorCase {
     const char* name;
-    int typed;        // blanks typed ahead with the Right arrow, then "9" and the key below
-    const char* key;  // a key script
-    int row, col;     // where the cursor must stand after the key
+    int typed;       // blanks typed ahead with the Right arrow, then "9" and the key below
+    const char* key; // a key script
+    int row, col;    // where the cursor must stand after the key
     friend void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 };
 

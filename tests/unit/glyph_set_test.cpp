@@ -32,20 +32,37 @@ void expect_glyphs(const GlyphSet& set, std::initializer_list<Case> cases, const
 TEST(GlyphSet, Latin1WithTheAlternateSet) {
     const auto set = byte_glyphs(latin1(), kXtermPairs);
     expect_glyphs(*set,
-                  {{'A', "A", false},      {0x8A, "\xE8", false}, {0xE6, "\xB5", false}, // è µ
-                   {0x85, "\xE0", false},  {0xF9, "\xB7", false}, {0xFA, "\xB7", false}, // à ∙ ·
-                   {0xC9, "l", true},      {0xCD, "q", true},     {0xBA, "x", true},     // ╔ ═ ║
-                   {0xBC, "j", true},      {0xCE, "n", true},     {0xB0, "a", true},     // ╝ ╬ ░
-                   {0xDB, "#", false},     {0xDF, "#", false},    {0x01, "?", false},    // █ ▀ ☺
-                   {0x00, " ", false},     {0xFF, " ", false}},
+                  {{'A', "A", false},
+                   {0x8A, "\xE8", false},
+                   {0xE6, "\xB5", false}, // è µ
+                   {0x85, "\xE0", false},
+                   {0xF9, "\xB7", false},
+                   {0xFA, "\xB7", false}, // à ∙ ·
+                   {0xC9, "l", true},
+                   {0xCD, "q", true},
+                   {0xBA, "x", true}, // ╔ ═ ║
+                   {0xBC, "j", true},
+                   {0xCE, "n", true},
+                   {0xB0, "a", true}, // ╝ ╬ ░
+                   {0xDB, "#", false},
+                   {0xDF, "#", false},
+                   {0x01, "?", false}, // █ ▀ ☺
+                   {0x00, " ", false},
+                   {0xFF, " ", false}},
                   "Latin-1");
 }
 
 TEST(GlyphSet, AsciiStandIns) {
     const auto set = byte_glyphs(ByteCharset{}, "");
     expect_glyphs(*set,
-                  {{0xC9, "+", false}, {0xCD, "-", false}, {0xBA, "|", false}, {0xB1, "#", false},
-                   {0x8A, "e", false}, {0xE6, "u", false}, {0x85, "a", false}, {0xE3, "?", false},
+                  {{0xC9, "+", false},
+                   {0xCD, "-", false},
+                   {0xBA, "|", false},
+                   {0xB1, "#", false},
+                   {0x8A, "e", false},
+                   {0xE6, "u", false},
+                   {0x85, "a", false},
+                   {0xE3, "?", false},
                    {0x7F, "?", false}},
                   "ASCII");
     for (int c = 0; c < 256; ++c) {

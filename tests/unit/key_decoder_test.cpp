@@ -42,16 +42,19 @@ TEST(KeyDecoder, XtermAndMostTerminals) {
         {"Home End", "\033[H\033[F\033OH\033OF", {sc(71), sc(79), sc(71), sc(79)}},
         {"Ins Del PgUp PgDn", "\033[2~\033[3~\033[5~\033[6~", {sc(82), sc(83), sc(73), sc(81)}},
         {"F1..F4", "\033OP\033OQ\033OR\033OS", {sc(59), sc(60), sc(61), sc(62)}},
-        {"F5..F12", "\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~\033[23~\033[24~",
+        {"F5..F12",
+         "\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~\033[23~\033[24~",
          {sc(63), sc(64), sc(65), sc(66), sc(67), sc(68), sc(133), sc(134)}},
         {"Shift+Tab", "\033[Z", {sc(15)}},
-        {"Ctrl+Left Right Home End", "\033[1;5D\033[1;5C\033[1;5H\033[1;5F",
+        {"Ctrl+Left Right Home End",
+         "\033[1;5D\033[1;5C\033[1;5H\033[1;5F",
          {sc(115), sc(116), sc(119), sc(117)}},
         {"Ctrl+PgUp PgDn", "\033[5;5~\033[6;5~", {sc(132), sc(118)}},
         {"Shift Ctrl Alt F1", "\033[1;2P\033[1;5P\033[1;3P", {sc(84), sc(94), sc(104)}},
         {"Shift Ctrl Alt F10", "\033[21;2~\033[21;5~\033[21;3~", {sc(93), sc(103), sc(113)}},
         {"Shift+F5, Ctrl+F3", "\033[15;2~\033[1;5R", {sc(88), sc(96)}},
-        {"F11 F12 with modifiers", "\033[23;2~\033[24;2~\033[23;5~\033[24;5~\033[23;3~\033[24;3~",
+        {"F11 F12 with modifiers",
+         "\033[23;2~\033[24;2~\033[23;5~\033[24;5~\033[23;3~\033[24;3~",
          {sc(135), sc(136), sc(137), sc(138), sc(139), sc(140)}},
         {"modifier 1 is none", "\033[1;1A\033[3;1~", {sc(72), sc(83)}},
     });
@@ -69,14 +72,16 @@ TEST(KeyDecoder, KeysWithoutPcCodeAreIgnored) {
         {"Alt with punctuation, Ctrl+Alt+letter", "\033,\033\x01", {kIgnored, kIgnored}},
         {"focus reports", "\033[I\033[O", {kIgnored, kIgnored}},
         {"SGR and legacy mouse reports", "\033[<0;12;5M\033[M !#", {kIgnored, kIgnored}},
-        {"paste markers; the text between is typed", "\033[200~ab\033[201~",
+        {"paste markers; the text between is typed",
+         "\033[200~ab\033[201~",
          {kIgnored, ch('a'), ch('b'), kIgnored}},
     });
 }
 
 TEST(KeyDecoder, AltWithLettersAndDigits) {
     expect_cases({
-        {"first and last of each row", "\033q\033p\033a\033l\033z\033m",
+        {"first and last of each row",
+         "\033q\033p\033a\033l\033z\033m",
          {sc(16), sc(25), sc(30), sc(38), sc(44), sc(50)}},
         {"either case", "\033X\033x", {sc(45), sc(45)}},
         {"digits, minus, equals", "\0331\0339\0330\033-\033=", {sc(120), sc(128), sc(129), sc(130), sc(131)}},
@@ -91,11 +96,13 @@ TEST(KeyDecoder, TerminalFamilies) {
         {"kitty legacy: F3 as 13~", "\033[13~\033[13;2~\033[13;3~", {sc(61), sc(86), sc(106)}},
         {"Alacritty", "\033[1;2Q\033[1;5H\033[1;3D", {sc(85), sc(119), kIgnored}},
         {"WezTerm", "\033[19;5~\033[1;5F", {sc(101), sc(117)}},
-        {"Linux console F1..F5", "\033[[A\033[[B\033[[C\033[[D\033[[E",
+        {"Linux console F1..F5",
+         "\033[[A\033[[B\033[[C\033[[D\033[[E",
          {sc(59), sc(60), sc(61), sc(62), sc(63)}},
         {"Linux console Home End", "\033[1~\033[4~", {sc(71), sc(79)}},
         {"Linux console Shift+F1/F2 are F11/F12", "\033[23~\033[24~", {sc(133), sc(134)}},
-        {"Linux console Shift+F3..F10", "\033[25~\033[26~\033[28~\033[29~\033[31~\033[32~\033[33~\033[34~",
+        {"Linux console Shift+F3..F10",
+         "\033[25~\033[26~\033[28~\033[29~\033[31~\033[32~\033[33~\033[34~",
          {sc(86), sc(87), sc(88), sc(89), sc(90), sc(91), sc(92), sc(93)}},
         {"Linux console Pause is Ctrl+Break", "\033[P", {Key::brk()}},
         {"Linux console Shift+Tab", "\033\t", {sc(15)}},
@@ -142,7 +149,8 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
         {"a control byte breaks it, and goes with it", "\033[1;5\rx", {kIgnored, ch('x')}},
         {"parameter after intermediate", "\033[ 1A", {kIgnored, ch('A')}},
         {"an ESC cuts it and begins anew", "\033[1;\033[A", {kIgnored, sc(72)}},
-        {"OSC string ended by BEL and by ST", "\033]11;rgb:0000/0000/0000\007\033]0;x\033\\k",
+        {"OSC string ended by BEL and by ST",
+         "\033]11;rgb:0000/0000/0000\007\033]0;x\033\\k",
          {kIgnored, kIgnored, ch('k')}},
         {"SS3 with an intermediate byte", "\033O a", {kIgnored, ch('a')}},
     });
@@ -231,8 +239,7 @@ TEST(KeyDecoder, BytesOfTheLocalesSet) {
     KeyDecoder d;
     d.decode_bytes_as(latin1);
     Keys out;
-    for (const unsigned char b : std::string("7\xE8\xB5\x85\x1b\xE9\xE0q"))
-        d.feed(b, 1000, out);
+    for (const unsigned char b : std::string("7\xE8\xB5\x85\x1b\xE9\xE0q")) d.feed(b, 1000, out);
     d.elapse(1000 + kEscDelayMs, out);
     EXPECT_EQ(out, (Keys{ch('7'), ch(0x8A), ch(0xE6), kIgnored, kIgnored, ch(0x85), ch('q')}));
     EXPECT_FALSE(d.pending());

@@ -23,7 +23,7 @@ struct ScriptCase {
 TEST(KeyScript, EachFormIsItsKey) {
     const ScriptCase cases[] = {
         {"a ~µè░", {ch('a'), ch(' '), ch('~'), ch(0xE6), ch(0x8A), ch(0xB0)}},
-        {"μ\u00A0", {ch(0xE6), ch(0xFF)}}, // look-alikes that keyboards type
+        {"μ\u00A0", {ch(0xE6), ch(0xFF)}},                  // look-alikes that keyboards type
         {"\r\n\x01\x7f", {ch(13), ch(10), ch(1), ch(127)}}, // control characters as themselves
         {R"(\r\n\t\b\e\\\x41\xff)", {ch(13), ch(10), ch(9), ch(8), ch(27), ch('\\'), ch(0x41), ch(0xFF)}},
         {R"(\^A\^z\^[\^\\^]\^^\^_\^M)", {ch(1), ch(26), ch(27), ch(28), ch(29), ch(30), ch(31), ch(13)}},
@@ -38,7 +38,8 @@ TEST(KeyScript, EachFormIsItsKey) {
          {sc(94), sc(103), sc(137), sc(138), sc(104), sc(113), sc(139), sc(140)}},
         {R"(\{alt-q}\{alt-p}\{alt-a}\{alt-l}\{alt-z}\{alt-x}\{alt-m})",
          {sc(16), sc(25), sc(30), sc(38), sc(44), sc(45), sc(50)}},
-        {R"(\{alt-1}\{alt-9}\{alt-0}\{alt-minus}\{alt-equals})", {sc(120), sc(128), sc(129), sc(130), sc(131)}},
+        {R"(\{alt-1}\{alt-9}\{alt-0}\{alt-minus}\{alt-equals})",
+         {sc(120), sc(128), sc(129), sc(130), sc(131)}},
         {R"(\{scan-1}\{scan-76}\{scan-255})", {sc(1), sc(76), sc(255)}},
         {R"(\{break}\{ignored}\{gone})", {Key::brk(), Key::ignored(), Key::end()}},
         {"", {}},
@@ -54,9 +55,9 @@ TEST(KeyScript, EachFormIsItsKey) {
 TEST(KeyScript, WhatCannotBeReadIsRefusedWithTheReason) {
     using namespace std::literals;
     const std::string_view bad_scripts[] = {
-        R"(\{nope})", R"(\{up)",     R"(\q)",          R"(\x4)",         R"(\x00)",   R"(ab\)",
-        R"(\^1)",     R"(\^)",       R"(\{f13})",      R"(\{f0})",       R"(\{alt-é})", R"(\{scan-0})",
-        R"(\{scan-256})", R"(\{scan-07})", "€", "\xC3", "a\0b"sv,
+        R"(\{nope})",     R"(\{up)",       R"(\q)",     R"(\x4)",   R"(\x00)",     R"(ab\)",
+        R"(\^1)",         R"(\^)",         R"(\{f13})", R"(\{f0})", R"(\{alt-é})", R"(\{scan-0})",
+        R"(\{scan-256})", R"(\{scan-07})", "€",         "\xC3",     "a\0b"sv,
     };
     for (const std::string_view bad : bad_scripts) {
         std::string error;

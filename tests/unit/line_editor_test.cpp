@@ -10,7 +10,6 @@
 namespace torvex::testing {
 namespace {
 
-
 struct ScriptRun {
     EditorState state;
     int bells = 0;
@@ -56,8 +55,7 @@ TEST(LineEditor, TypingOverwritesOrInserts) {
         {R"(abc\{home}xyzw)", "xyzw", 4},
         {R"(abc\{home}\{ins}xy)", "xyabc", 2, true},
         {R"(abc\{left}\^Rx)", "abxc", 3, true},
-        {R"(\^A\^D\^O\^P\^Q\^S\^V\^W\^X\^Y\^Z)",
-         "\x01\x04\x0f\x10\x11\x13\x16\x17\x18\x19\x1a", 11},
+        {R"(\^A\^D\^O\^P\^Q\^S\^V\^W\^X\^Y\^Z)", "\x01\x04\x0f\x10\x11\x13\x16\x17\x18\x19\x1a", 11},
         {R"(\xFF\x80 ~)", "\xff\x80 ~", 4},
     });
 }
@@ -65,8 +63,8 @@ TEST(LineEditor, TypingOverwritesOrInserts) {
 TEST(LineEditor, DeletingKeys) {
     check({
         {R"(12\b)", "1", 1},
-        {R"(12\{home}\b)", "2", 0},   // at position 0 the character under the cursor goes
-        {R"(\b)", "", 0},            // empty line: nothing, and no bell
+        {R"(12\{home}\b)", "2", 0}, // at position 0 the character under the cursor goes
+        {R"(\b)", "", 0},           // empty line: nothing, and no bell
         {R"(123\{left}\^H)", "13", 1},
         {R"(12\{ins}\b)", "1", 1, true},
         {R"(123\{home}\{del})", "23", 0},
@@ -98,8 +96,8 @@ TEST(LineEditor, TabTypesBlanksToTheNextMultipleOfEight) {
         {R"(\t)", b8, 8},
         {R"(abc\^I)", "abc" + b8.substr(3), 8},
         {R"(abcdefgh\t)", "abcdefgh" + b8, 16},
-        {R"(abcdefghij\{home}\t)", b8 + "ij", 8},       // overwrite mode: the blanks replace
-        {R"(ab\{home}\{ins}\t)", b8 + "ab", 8, true},    // insert mode: the line moves right
+        {R"(abcdefghij\{home}\t)", b8 + "ij", 8},     // overwrite mode: the blanks replace
+        {R"(ab\{home}\{ins}\t)", b8 + "ab", 8, true}, // insert mode: the line moves right
         {R"(abcdefghijk\{home}\{right}\{ins}\t)", "a" + b8.substr(1) + "bcdefghijk", 8, true},
     });
 }
@@ -143,13 +141,14 @@ TEST(LineEditor, WordMoves) {
 
 TEST(LineEditor, WhichKeysLeaveInsertMode) {
     const std::vector<std::string> off = {
-        R"(\r)", R"(\^M)", R"(\^J)", R"(\^C)", R"(\{break})", R"(\{home})", R"(\^K)", R"(\{end})",
-        R"(\^N)", R"(\{left})", R"(\^])", R"(\{right})", R"(\^\)", R"(\{ctrl-left})", R"(\^B)",
-        R"(\{ctrl-right})", R"(\^F)", R"(\{ctrl-end})", R"(\^E)", R"(\e)", R"(\^U)",
+        R"(\r)",  R"(\^M)",          R"(\^J)", R"(\^C)",           R"(\{break})", R"(\{home})",
+        R"(\^K)", R"(\{end})",       R"(\^N)", R"(\{left})",       R"(\^])",      R"(\{right})",
+        R"(\^\)", R"(\{ctrl-left})", R"(\^B)", R"(\{ctrl-right})", R"(\^F)",      R"(\{ctrl-end})",
+        R"(\^E)", R"(\e)",           R"(\^U)",
     };
     const std::vector<std::string> kept = {
-        R"(\b)", R"(\^H)", R"(\{del})", R"(\t)", R"(\^I)", R"(\^T)", "x", R"(\^A)", R"(\{up})", R"(\{f1})",
-        R"(\{ignored})",
+        R"(\b)", R"(\^H)", R"(\{del})", R"(\t)",    R"(\^I)",        R"(\^T)",
+        "x",     R"(\^A)", R"(\{up})",  R"(\{f1})", R"(\{ignored})",
     };
     for (const std::string& script : off) {
         EXPECT_FALSE(run(script, at("abc", 1, true)).state.insert) << script;
@@ -165,8 +164,8 @@ TEST(LineEditor, ActionsLeaveTheLineAlone) {
         EditAction action;
     };
     const std::vector<ActionCase> cases = {
-        {R"(\r)", EditAction::Enter}, {R"(\^M)", EditAction::Enter},
-        {R"(\^C)", EditAction::Interrupt}, {R"(\{break})", EditAction::Interrupt},
+        {R"(\r)", EditAction::Enter},         {R"(\^M)", EditAction::Enter},
+        {R"(\^C)", EditAction::Interrupt},    {R"(\{break})", EditAction::Interrupt},
         {R"(\^T)", EditAction::ToggleLabels}, {R"(\^J)", EditAction::None},
     };
     for (const ActionCase& c : cases) {
@@ -181,16 +180,17 @@ TEST(LineEditor, ActionsLeaveTheLineAlone) {
 
 TEST(LineEditor, BellKeysAndDeadKeys) {
     const std::vector<std::string> bell = {
-        R"(\{up})", R"(\{down})", R"(\{pgup})", R"(\{pgdn})", R"(\{ctrl-home})", R"(\{ctrl-pgup})",
-        R"(\{ctrl-pgdn})", R"(\{shift-tab})", R"(\^G)", R"(\^L)", R"(\^^)", R"(\^_)", R"(\{ctrl-2})",
-        R"(\{ctrl-prtsc})", R"(\{alt-q})", R"(\{alt-p})", R"(\{alt-a})", R"(\{alt-l})", R"(\{alt-z})",
-        R"(\{alt-m})", R"(\{alt-1})", R"(\{alt-0})", R"(\{alt-minus})", R"(\{alt-equals})", R"(\{shift-f1})",
-        R"(\{ctrl-f10})", R"(\{alt-f5})", R"(\{shift-f11})", R"(\{alt-f12})",
+        R"(\{up})",        R"(\{down})",      R"(\{pgup})",      R"(\{pgdn})",       R"(\{ctrl-home})",
+        R"(\{ctrl-pgup})", R"(\{ctrl-pgdn})", R"(\{shift-tab})", R"(\^G)",           R"(\^L)",
+        R"(\^^)",          R"(\^_)",          R"(\{ctrl-2})",    R"(\{ctrl-prtsc})", R"(\{alt-q})",
+        R"(\{alt-p})",     R"(\{alt-a})",     R"(\{alt-l})",     R"(\{alt-z})",      R"(\{alt-m})",
+        R"(\{alt-1})",     R"(\{alt-0})",     R"(\{alt-minus})", R"(\{alt-equals})", R"(\{shift-f1})",
+        R"(\{ctrl-f10})",  R"(\{alt-f5})",    R"(\{shift-f11})", R"(\{alt-f12})",
     };
     // F1 to F12 have no text; 76 is the keypad centre, 1 and 14 Alt+Esc and Alt+Backspace.
     const std::vector<std::string> dead = {
-        R"(\{f1})", R"(\{f10})", R"(\{f11})", R"(\{f12})", R"(\{ignored})", R"(\{gone})",
-        R"(\{scan-76})", R"(\{scan-1})", R"(\{scan-14})", R"(\{scan-141})",
+        R"(\{f1})",   R"(\{f10})",     R"(\{f11})",    R"(\{f12})",     R"(\{ignored})",
+        R"(\{gone})", R"(\{scan-76})", R"(\{scan-1})", R"(\{scan-14})", R"(\{scan-141})",
     };
     for (const auto& [scripts, bells] : {std::pair{&bell, 1}, std::pair{&dead, 0}}) {
         for (const std::string& script : *scripts) {
@@ -215,10 +215,10 @@ TEST(LineEditor, LineFullRefusesTheWholeInsertion) {
     };
     const std::vector<FullCase> cases = {
         {at(full, 255), "x", 255, 1},
-        {at(full, 255), R"(x\e)", 0, 1},          // editing keys keep working
-        {at(full, 0), "x", 255, 0},               // overwriting does not grow the line
+        {at(full, 255), R"(x\e)", 0, 1}, // editing keys keep working
+        {at(full, 0), "x", 255, 0},      // overwriting does not grow the line
         {at(full, 0, true), "x", 255, 1},
-        {at(full, 255), R"(\{right})", 255, 1},       // the appended blank counts
+        {at(full, 255), R"(\{right})", 255, 1}, // the appended blank counts
         {at(full, 3), R"(\{right})", 255, 0},
         {at(full, 0), R"(\t)", 255, 0},
         {at(full.substr(1), 254), R"(\t)", 254, 1}, // 2 blanks would make 256: none go in

@@ -253,7 +253,8 @@ void add_halves(std::vector<std::uint32_t>& out, int digits, int s_first, int s_
         const double c_low = std::ceil(low / pow5);
         const double c_high = std::min(std::floor((high - 1) / pow5), 16777215.0);
         for (int i = 0; i < per_s && c_low <= c_high; ++i) {
-            auto c = static_cast<std::uint32_t>(c_low) + sampler.below(static_cast<std::uint32_t>(c_high - c_low + 1));
+            auto c = static_cast<std::uint32_t>(c_low) +
+                     sampler.below(static_cast<std::uint32_t>(c_high - c_low + 1));
             c |= 1;
             if (s == 0 && c % 10 != 5) {
                 c = c / 10 * 10 + 5;

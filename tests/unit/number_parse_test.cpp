@@ -124,9 +124,9 @@ TEST(NumberParse, DecimalGrammar) {
         {"-E5", kOk, kZero},
         {"D", kOk, kZero},
         {"5E+", kOk, 0x40A00000},
-        {"5 e 1", kOk, 0x42480000},    // 50
+        {"5 e 1", kOk, 0x42480000},       // 50
         {"1 2 3 . 4 5", kOk, 0x42F6E666}, // 123.45
-        {"1E 1 2", kOk, 0x5368D4A5},   // 1E12: the exponent's digits close up too
+        {"1E 1 2", kOk, 0x5368D4A5},      // 1E12: the exponent's digits close up too
         {"1 2 %", kOk, kTwelve},
         {"12 ! ", kOk, kTwelve},
         {"12.", kOk, kTwelve},
@@ -165,7 +165,7 @@ TEST(NumberParse, DecimalSuffixRules) {
         {"5E%", kMismatch},                   // an exponent letter is an exponent
         {".%", kMismatch},
         {"-%", kMismatch},
-        {"&", kOk, kZero}, // a radix form without digits, not a suffix
+        {"&", kOk, kZero},    // a radix form without digits, not a suffix
         {"1E39%", kMismatch}, // the suffix is checked before the value
         {"1E39!", kOverflow},
     });
@@ -177,8 +177,8 @@ TEST(NumberParse, RadixForms) {
         {"&H80000000", kOk, kMinus2p31},
         {"&H8000", kOk, kMinus32768},
         {"&H7FFF", kOk, k32767},
-        {"&H10000", kOk, 0x47800000},     // 65536: outside the 16-bit rule
-        {"&H-FFFF", kOk, 0xC77FFF00},     // -65535
+        {"&H10000", kOk, 0x47800000}, // 65536: outside the 16-bit rule
+        {"&H-FFFF", kOk, 0xC77FFF00}, // -65535
         {"&H+10", kOk, 0x41800000},
         {"&O177777", kOk, kMinusOne},
         {"&37777777777", kOk, kMinusOne},

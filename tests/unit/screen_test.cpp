@@ -86,10 +86,8 @@ TEST_P(PlacementRule, TextMovesToTheNextRowOnlyWhenItDoesNotFit) {
 }
 
 const Placement kPlacements[] = {
-    {"ten_at_75_moves", 75, 10, 2, 11},
-    {"ten_at_71_stays_full_row", 71, 10, 1, 81},
-    {"hundred_at_1_wraps", 1, 100, 2, 21},
-    {"empty_at_81_fits", 81, 0, 1, 81},
+    {"ten_at_75_moves", 75, 10, 2, 11},    {"ten_at_71_stays_full_row", 71, 10, 1, 81},
+    {"hundred_at_1_wraps", 1, 100, 2, 21}, {"empty_at_81_fits", 81, 0, 1, 81},
     {"one_at_81_goes_on", 81, 1, 2, 2},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PlacementRule, ::testing::ValuesIn(kPlacements),
@@ -181,10 +179,12 @@ TEST_P(IllegalCall, ColoursOutOfRangeEndWithTheReport) {
         set_colors(fg, bg);
     });
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(h.display.text(), "\r\nChiamata di funzione non lecita nel modulo VARPEN6  all'indirizzo 0A10:0034\r\n");
+    EXPECT_EQ(h.display.text(),
+              "\r\nChiamata di funzione non lecita nel modulo VARPEN6  all'indirizzo 0A10:0034\r\n");
 }
 INSTANTIATE_TEST_SUITE_P(Values, IllegalCall,
-                         ::testing::Values(std::pair{16, 0}, std::pair{0, 64}, std::pair{-1, 0}, std::pair{300, 0}));
+                         ::testing::Values(std::pair{16, 0}, std::pair{0, 64}, std::pair{-1, 0},
+                                           std::pair{300, 0}));
 
 TEST(Screen, ModeOtherThanNineOrZeroEndsWithTheReport) {
     Harness h(true, true);

@@ -78,10 +78,12 @@ TEST(SoftExtended, TrapInductanceStoresTheSameSingle) {
 
 TEST(SoftExtended, NarrowingUnderflowsGraduallyAndOverflowsToInfinity) {
     ext::Flags f;
-    EXPECT_EQ(torvex::bit_cast<std::uint32_t>(soft::to_single(bits(0x3F7A, 0x8D382ED9E5342167ULL), f)), 0x00011A70u);
+    EXPECT_EQ(torvex::bit_cast<std::uint32_t>(soft::to_single(bits(0x3F7A, 0x8D382ED9E5342167ULL), f)),
+              0x00011A70u);
     EXPECT_EQ(flag_text(f), "---UP");
     f = {};
-    EXPECT_EQ(torvex::bit_cast<std::uint32_t>(soft::to_single(bits(0x4085, 0x94E05823F6BEFECCULL), f)), 0x7F800000u);
+    EXPECT_EQ(torvex::bit_cast<std::uint32_t>(soft::to_single(bits(0x4085, 0x94E05823F6BEFECCULL), f)),
+              0x7F800000u);
     EXPECT_EQ(flag_text(f), "--O-P");
     f = {};
     const double third = soft::to_double(soft::div(soft::from_int(1), soft::from_int(3), f), f);
@@ -117,7 +119,8 @@ std::uint64_t fingerprint(Op op, int cases) {
         mix(o.value.sign_exponent, 2);
         const ext::Flags& f = o.flags;
         mix(unsigned{f.invalid} | unsigned{f.div_by_zero} << 1 | unsigned{f.overflow} << 2 |
-                unsigned{f.underflow} << 3 | unsigned{f.inexact} << 4, 1);
+                unsigned{f.underflow} << 3 | unsigned{f.inexact} << 4,
+            1);
     }
     return h;
 }
@@ -160,9 +163,7 @@ TEST_P(Differential, MatchesTheHardwareBitForBit) {
     EXPECT_EQ(differences, 0) << "of " << kCases;
 }
 
-std::string op_label(const ::testing::TestParamInfo<Op>& param) {
-    return op_name(param.param);
-}
+std::string op_label(const ::testing::TestParamInfo<Op>& param) { return op_name(param.param); }
 INSTANTIATE_TEST_SUITE_P(AllOps, Differential, ::testing::ValuesIn(kAllOps), op_label);
 #endif
 

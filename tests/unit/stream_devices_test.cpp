@@ -42,8 +42,8 @@ TEST(StreamKeys, EveryByteIsAKeyThenTheEnd) {
     p.close_write();
     StreamKeys keys(p.fd[0]);
     EXPECT_TRUE(keys.key_waiting());
-    const Key want[] = {Key::ch('a'), Key::scan(scan::ctrl_2), Key::ch(27), Key::ch('['), Key::ch('A'),
-                        Key::ch(0xe8), Key::end(0), Key::end(0)};
+    const Key want[] = {Key::ch('a'), Key::scan(scan::ctrl_2), Key::ch(27), Key::ch('['),
+                        Key::ch('A'), Key::ch(0xe8),           Key::end(0), Key::end(0)};
     for (const Key& k : want) EXPECT_EQ(keys.read_key(0), k);
     EXPECT_TRUE(keys.key_waiting()) << "the end can be read at once";
     EXPECT_TRUE(keys.is_stream());

@@ -8,14 +8,16 @@
 namespace torvex::testing {
 namespace {
 
-TerminalChoice from_database(const char* term, const char* colorterm = nullptr, const char* no_color = nullptr) {
+TerminalChoice from_database(const char* term, const char* colorterm = nullptr,
+                             const char* no_color = nullptr) {
     return choose_terminal(term, colorterm, no_color, read_terminfo(term));
 }
 
 TEST(TerminalChoice, DescriptionsOfTheDatabase) {
     // A cross build may have no terminal database library for its target: every terminal is then
     // taken as xterm-like, which UnknownTerminalIsTakenAsXtermLike covers.
-    if (!read_terminfo("xterm-256color")) GTEST_SKIP() << "built without the terminal database, or it has no xterm-256color";
+    if (!read_terminfo("xterm-256color"))
+        GTEST_SKIP() << "built without the terminal database, or it has no xterm-256color";
     struct Case {
         const char* term;
         const char* colorterm;
@@ -50,7 +52,8 @@ TEST(TerminalChoice, DescriptionsOfTheDatabase) {
 
 TEST(TerminalChoice, NoCursorAddressingIsATranscript) {
     for (const char* term : {"dumb", "", static_cast<const char*>(nullptr)})
-        EXPECT_TRUE(choose_terminal(term, "truecolor", nullptr, std::nullopt).transcript) << (term ? term : "unset");
+        EXPECT_TRUE(choose_terminal(term, "truecolor", nullptr, std::nullopt).transcript)
+            << (term ? term : "unset");
     TerminfoEntry hardcopy;
     hardcopy.hardcopy = true;
     hardcopy.cup_12_40 = "\x1b[12;40H";
@@ -70,7 +73,8 @@ TEST(TerminalChoice, UnknownTerminalIsTakenAsXtermLike) {
     EXPECT_TRUE(c.caps.bce);
     EXPECT_FALSE(c.caps.repeat) << "only where declared";
     EXPECT_EQ(c.caps.enter_screen, "\x1b[?1049h");
-    EXPECT_EQ(choose_terminal("no-such", "24bit", nullptr, std::nullopt).caps.colours, ColourDepth::TrueColour);
+    EXPECT_EQ(choose_terminal("no-such", "24bit", nullptr, std::nullopt).caps.colours,
+              ColourDepth::TrueColour);
 }
 
 TEST(TerminalChoice, NoColorSetAndNotEmptyTakesEveryColourAway) {
@@ -157,7 +161,8 @@ TEST(LocaleCharset, AlternateSetOnlyWhereTheEntryDeclaresIt) {
     EXPECT_TRUE(xterm.uses_alternate());
     EXPECT_EQ(xterm.glyph_set()[0xCD].text(), "q");
     EXPECT_NE(entering_bytes(xterm).find(xterm.acs_enable), std::string::npos);
-    EXPECT_NE(leaving_bytes(xterm).find("\x1b(B"), std::string::npos) << "the way out leaves the alternate set";
+    EXPECT_NE(leaving_bytes(xterm).find("\x1b(B"), std::string::npos)
+        << "the way out leaves the alternate set";
     TerminalCaps unknown = choose_terminal("no-such", nullptr, nullptr, std::nullopt).caps;
     use_charset(unknown, ascii);
     EXPECT_FALSE(unknown.uses_alternate());

@@ -24,7 +24,8 @@ public:
     explicit Rig(ColourDepth depth, TermSize size = {}) : Rig(xterm_caps(depth), size) {}
     explicit Rig(TerminalCaps caps, TermSize size = {})
         : size_(size), vt_(size.rows, size.cols), fd_(::memfd_create("display", 0)),
-          display_(fd_, [this] { return size_; }, std::move(caps)) {
+          display_(
+              fd_, [this] { return size_; }, std::move(caps)) {
         display_.start();
         start_bytes_ = take();
     }
@@ -149,7 +150,8 @@ TEST(TerminalDisplay, NewSlot0RepaintsEveryCell) {
     // Cleared in the new background, then only the glyphs again.
     EXPECT_LT(bytes.size(), std::size_t{400});
     for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kColumns; ++c) ASSERT_EQ(rig.vt().bg(r, c), (Colour{170, 0, 0})) << r << "," << c;
+        for (int c = 1; c <= kColumns; ++c)
+            ASSERT_EQ(rig.vt().bg(r, c), (Colour{170, 0, 0})) << r << "," << c;
     EXPECT_EQ(rig.vt().row(2), running_row(2));
 }
 
@@ -181,8 +183,8 @@ TEST(TerminalDisplay, RepeatsOnlyPrintableAscii) {
     caps.repeat = true;
     Rig rig(caps);
     Frame f = running_frame();
-    put(f, 5, 1, std::string(30, '\xCD'), 11);                      // ═
-    put(f, 6, 1, std::string(30, '\xB1'), 11);                      // ▒
+    put(f, 5, 1, std::string(30, '\xCD'), 11);                        // ═
+    put(f, 6, 1, std::string(30, '\xB1'), 11);                        // ▒
     put(f, 7, 1, std::string(30, '-') + std::string(30, '\xFA'), 11); // then ·
     const std::string bytes = rig.present(f);
     auto times = [](std::string_view glyph, int n) {
@@ -260,7 +262,7 @@ TEST(TerminalDisplay, IndexedAndAnsiColoursReachTheTerminal) {
     Frame m0;
     m0.mode = 0;
     for (auto& c : m0.cells) c = Cell{'x', 14, 1}; // yellow on blue
-    m0.at(1, 1) = Cell{'r', 4, 6};                  // red on brown
+    m0.at(1, 1) = Cell{'r', 4, 6};                 // red on brown
     const std::string bytes = rig16.present(m0);
     EXPECT_EQ(rig16.vt().fg(2, 2).index, 11);
     EXPECT_EQ(rig16.vt().bg(2, 2).index, 4);

@@ -24,7 +24,9 @@ protected:
         if (master_ >= 0) ::close(master_);
         ::close(slave_);
     }
-    void type(std::string_view bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void type(std::string_view bytes) {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     // The pty moves bytes asynchronously: wait (bounded) until the keyboard sees them.
     static bool eventually_waiting(TerminalKeys& keys) {
         for (int i = 0; i < 200; ++i) {

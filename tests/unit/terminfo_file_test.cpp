@@ -59,7 +59,8 @@ TEST_F(TerminfoFiles, FirstFolderThatHoldsTheNameWins) {
 TEST_F(TerminfoFiles, NamesThatLeaveTheFolderAreNotLookedUp) {
     std::filesystem::create_directories(first_.path() + "/s/x");
     std::filesystem::copy_file(first_.path() + "/s/same", first_.path() + "/s/x/same");
-    for (const char* name : {"s/x/same", "../s/same", ".", "..", ""}) EXPECT_EQ(colours_of(name), -100) << name;
+    for (const char* name : {"s/x/same", "../s/same", ".", "..", ""})
+        EXPECT_EQ(colours_of(name), -100) << name;
 }
 
 // What is not a readable entry is passed over, without waiting, for the next folder's entry.
@@ -70,12 +71,16 @@ TEST_F(TerminfoFiles, WhatIsNotAnEntryIsPassedOver) {
     using Make = void (*)(const std::string& place, const std::string& entry);
     const std::pair<const char*, Make> kinds[] = {
         {"FIFO", [](const std::string& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-        {"link to a device", [](const std::string& p, const std::string&) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"link to a device",
+         [](const std::string& p, const std::string&) { std::filesystem::create_symlink("/dev/zero", p); }},
         {"folder", [](const std::string& p, const std::string&) { std::filesystem::create_directory(p); }},
         {"empty", [](const std::string& p, const std::string&) { std::ofstream(p).flush(); }},
-        {"garbage", [](const std::string& p, const std::string&) { std::ofstream(p) << "\x1a\x01 not an entry at all"; }},
-        {"truncated", [](const std::string& p, const std::string& e) { std::ofstream(p) << e.substr(0, 30); }},
-        {"other magic", [](const std::string& p, const std::string& e) { std::ofstream(p) << "\x1e\x03" << e.substr(2); }},
+        {"garbage", [](const std::string& p,
+                       const std::string&) { std::ofstream(p) << "\x1a\x01 not an entry at all"; }},
+        {"truncated",
+         [](const std::string& p, const std::string& e) { std::ofstream(p) << e.substr(0, 30); }},
+        {"other magic",
+         [](const std::string& p, const std::string& e) { std::ofstream(p) << "\x1e\x03" << e.substr(2); }},
     };
     for (const auto& [kind, make] : kinds) {
         std::filesystem::remove_all(place);
@@ -95,7 +100,8 @@ TEST(TerminfoEntryBytes, DamagedEntriesAreReadWithinTheirBytes) {
         if (bytes.empty()) continue;
         const auto whole = CompiledEntry::parse(bytes);
         ASSERT_TRUE(whole.has_value()) << path;
-        EXPECT_EQ(whole->string(cap::kCursorAddress).value_or("").substr(0, 16), "\x1b[%i%p1%d;%p2%dH") << path;
+        EXPECT_EQ(whole->string(cap::kCursorAddress).value_or("").substr(0, 16), "\x1b[%i%p1%d;%p2%dH")
+            << path;
         for (std::size_t n = 0; n < bytes.size(); ++n) {
             const auto cut = CompiledEntry::parse(std::string_view(bytes).substr(0, n));
             if (cut) (void)terminfo_entry_of(*cut);

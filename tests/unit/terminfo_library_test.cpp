@@ -92,10 +92,12 @@ void expect_same(const std::optional<TerminfoEntry>& got, const std::optional<Te
     EXPECT_EQ(got->bce, want->bce) << term;
     EXPECT_EQ(got->colours, want->colours) << term;
     const std::pair<const char*, std::optional<std::string> TerminfoEntry::*> strings[] = {
-        {"cup", &TerminfoEntry::cup_12_40}, {"cup", &TerminfoEntry::cup_1_1}, {"hpa", &TerminfoEntry::hpa_40},
-        {"ech", &TerminfoEntry::ech_5},     {"el", &TerminfoEntry::el},       {"clear", &TerminfoEntry::clear},
-        {"smcup", &TerminfoEntry::smcup},   {"rmcup", &TerminfoEntry::rmcup}, {"civis", &TerminfoEntry::civis},
-        {"Ss", &TerminfoEntry::ss_2},       {"blink", &TerminfoEntry::blink}, {"rep", &TerminfoEntry::rep_x_5}};
+        {"cup", &TerminfoEntry::cup_12_40}, {"cup", &TerminfoEntry::cup_1_1},
+        {"hpa", &TerminfoEntry::hpa_40},    {"ech", &TerminfoEntry::ech_5},
+        {"el", &TerminfoEntry::el},         {"clear", &TerminfoEntry::clear},
+        {"smcup", &TerminfoEntry::smcup},   {"rmcup", &TerminfoEntry::rmcup},
+        {"civis", &TerminfoEntry::civis},   {"Ss", &TerminfoEntry::ss_2},
+        {"blink", &TerminfoEntry::blink},   {"rep", &TerminfoEntry::rep_x_5}};
     for (const auto& [name, field] : strings) EXPECT_EQ((*got).*field, (*want).*field) << term << " " << name;
 }
 
@@ -125,10 +127,11 @@ TEST_F(TerminfoLikeTheLibrary, EveryEntryOfTheSystemDatabase) {
             if (f.is_regular_file()) names.insert(f.path().filename().string());
     }
     names.erase("README");
-    for (const char* common : {"xterm", "xterm-256color", "tmux-256color", "screen", "screen-256color", "linux",
-                               "vt100", "rxvt", "dumb"})
+    for (const char* common : {"xterm", "xterm-256color", "tmux-256color", "screen", "screen-256color",
+                               "linux", "vt100", "rxvt", "dumb"})
         EXPECT_TRUE(names.count(common)) << common << " is not in the system's database";
-    for (const std::string& name : names) expect_same(read_terminfo(name.c_str()), library_entry(name.c_str()), name);
+    for (const std::string& name : names)
+        expect_same(read_terminfo(name.c_str()), library_entry(name.c_str()), name);
 }
 
 TEST_F(TerminfoLikeTheLibrary, DescriptionsOfItsOwn) {

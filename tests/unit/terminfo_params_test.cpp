@@ -11,13 +11,12 @@ TEST(TerminfoParams, IntegerForms) {
     for (const Form& f : kForms) EXPECT_EQ(expand_parameters(f.cap, {f.p1, f.p2}), f.want) << f.cap;
 }
 
-TEST(TerminfoParams, CharacterZeroIsNeverSent) {
-    EXPECT_EQ(expand_parameters("%p1%c", {0}), "\x80");
-}
+TEST(TerminfoParams, CharacterZeroIsNeverSent) { EXPECT_EQ(expand_parameters("%p1%c", {0}), "\x80"); }
 
 TEST(TerminfoParams, StringFormsAndUnknownFormsAreAbsent) {
-    for (const char* cap : {"\x1b[%p1%s;%p2%sH", "\x1b[%p1%l%dX", "%p1%:-10s", "%p1%10s", "%p1%.2s", "%z", "%p0%d",
-                            "%pa", "%{12", "%{x}", "%'a", "%P!", "%g1", "%", "%p1%123d", "%p1%5.100d", "%p1%:"})
+    for (const char* cap :
+         {"\x1b[%p1%s;%p2%sH", "\x1b[%p1%l%dX", "%p1%:-10s", "%p1%10s", "%p1%.2s", "%z", "%p0%d", "%pa",
+          "%{12", "%{x}", "%'a", "%P!", "%g1", "%", "%p1%123d", "%p1%5.100d", "%p1%:"})
         EXPECT_EQ(expand_parameters(cap, {11, 39}), std::nullopt) << cap;
 }
 

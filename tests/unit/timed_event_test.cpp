@@ -33,8 +33,8 @@ TEST(TimedEventTicks, TickBoundariesAreExactOverManyDays) {
     EXPECT_EQ(ticks_at(54'925'402), 1);
     EXPECT_EQ(ticks_at(3600 * kSec), 65543);
     EXPECT_EQ(ticks_at(40 * 86400 * kSec), 62921707); // the product with the rate needs 80 bits
-    for (std::int64_t k : {std::int64_t{1}, std::int64_t{182}, std::int64_t{1193182},
-                           std::int64_t{62921707}, std::int64_t{10'000'000'000}}) {
+    for (std::int64_t k : {std::int64_t{1}, std::int64_t{182}, std::int64_t{1193182}, std::int64_t{62921707},
+                           std::int64_t{10'000'000'000}}) {
         const std::int64_t start = tick_start_ns(k);
         EXPECT_EQ(ticks_at(start), k);
         EXPECT_EQ(ticks_at(start - 1), k - 1);
@@ -313,7 +313,10 @@ TEST(TimedEventProgram, ProgramRecordOnTheConsoleClock) {
     std::int64_t when = 0;
     const std::int64_t start = h.clock.now_ns();
     const int status = h.run([&] {
-        arm_timer(1, [&] { ++calls; when = h.clock.now_ns() - start; });
+        arm_timer(1, [&] {
+            ++calls;
+            when = h.clock.now_ns() - start;
+        });
         timer_on();
         while (calls == 0) {
             h.clock.advance_ns(kMs);

@@ -129,7 +129,8 @@ TEST(WindowsSequencePath, WritesWhatTheTerminalRendererWrites) {
         EXPECT_EQ(run.status, c.status);
         ASSERT_GT(run.written.size(), 3u);
         ASSERT_EQ(run.written.size(), run.expected.size());
-        for (std::size_t i = 0; i < run.written.size(); ++i) EXPECT_EQ(run.written[i], run.expected[i]) << "write " << i;
+        for (std::size_t i = 0; i < run.written.size(); ++i)
+            EXPECT_EQ(run.written[i], run.expected[i]) << "write " << i;
     }
 }
 
@@ -151,10 +152,11 @@ TEST(WindowsSequencePath, TextIsUtf16) {
 // rung after the last frame still leaves when the console is given back.
 TEST(WindowsCellsPath, RingsTheConsolesOwnBell) {
     std::vector<std::wstring> written;
-    ConsoleDisplay console(nullptr, OutputWay::Cells, xterm_caps(ColourDepth::TrueColour), [&](std::wstring_view text) {
-        written.emplace_back(text);
-        return IoFailure{};
-    });
+    ConsoleDisplay console(nullptr, OutputWay::Cells, xterm_caps(ColourDepth::TrueColour),
+                           [&](std::wstring_view text) {
+                               written.emplace_back(text);
+                               return IoFailure{};
+                           });
     const Frame frame;
     console.present(frame);
     EXPECT_TRUE(written.empty());

@@ -32,7 +32,8 @@ public:
     VS_FIXEDFILEINFO fixed() {
         void* value = nullptr;
         UINT length = 0;
-        if (!VerQueryValueW(data_.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) return {};
+        if (!VerQueryValueW(data_.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO))
+            return {};
         return *static_cast<const VS_FIXEDFILEINFO*>(value);
     }
 
@@ -50,7 +51,8 @@ TEST(WindowsVersionInfo, WhatThePropertiesShow) {
     EXPECT_EQ(record.text(L"040904B0", L"FileVersion"), version);
     EXPECT_EQ(record.text(L"040904B0", L"ProductVersion"), version);
     EXPECT_EQ(record.text(L"040904B0", L"FileDescription"), L"TORVEX antenna trap calculator");
-    EXPECT_EQ(record.text(L"040904B0", L"LegalCopyright"), L"Copyright (c) 2026 the TORVEX developers, MIT licence");
+    EXPECT_EQ(record.text(L"040904B0", L"LegalCopyright"),
+              L"Copyright (c) 2026 the TORVEX developers, MIT licence");
     EXPECT_EQ(record.text(L"041004B0", L"FileDescription"), L"TORVEX, calcolatore di trappole per antenne");
     const VS_FIXEDFILEINFO fixed = record.fixed();
     EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);

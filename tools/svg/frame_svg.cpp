@@ -33,10 +33,8 @@ std::vector<Run> background_runs(const Frame& f, int row) {
     std::vector<Run> runs;
     for (int col = 1; col <= kColumns; ++col) {
         const Rgb bg = cell_bg_rgb(f, f.at(row, col));
-        if (!runs.empty() && runs.back().colour == bg)
-            runs.back().last = col;
-        else
-            runs.push_back({col, col, bg});
+        if (!runs.empty() && runs.back().colour == bg) runs.back().last = col;
+        else runs.push_back({col, col, bg});
     }
     return runs;
 }
@@ -49,10 +47,8 @@ std::vector<Run> glyph_runs(const Frame& f, int row) {
         const Cell& c = f.at(row, col);
         if (draws_nothing(c.ch)) continue;
         const Rgb fg = cell_fg_rgb(f, c);
-        if (!runs.empty() && runs.back().colour == fg)
-            runs.back().last = col;
-        else
-            runs.push_back({col, col, fg});
+        if (!runs.empty() && runs.back().colour == fg) runs.back().last = col;
+        else runs.push_back({col, col, fg});
     }
     return runs;
 }

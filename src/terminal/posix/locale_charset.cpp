@@ -60,8 +60,9 @@ std::string set_asked_for() {
         if (!v || !*v) continue;
         std::string name = v;
         for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        return name.find("UTF-8") != std::string::npos || name.find("UTF8") != std::string::npos ? "UTF-8"
-                                                                                                 : "ANSI_X3.4-1968";
+        return name.find("UTF-8") != std::string::npos || name.find("UTF8") != std::string::npos
+                   ? "UTF-8"
+                   : "ANSI_X3.4-1968";
     }
     return "ANSI_X3.4-1968";
 }

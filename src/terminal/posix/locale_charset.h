@@ -9,9 +9,9 @@
 namespace torvex {
 
 struct LocaleCharset {
-    std::string name;                 // as the C library names it: "UTF-8", "ISO-8859-1", "ANSI_X3.4-1968"
+    std::string name; // as the C library names it: "UTF-8", "ISO-8859-1", "ANSI_X3.4-1968"
     bool utf8 = true;
-    ByteCharset bytes;                // when not UTF-8: what each byte from 0x80 stands for
+    ByteCharset bytes; // when not UTF-8: what each byte from 0x80 stands for
 };
 
 // The locale's set, read without changing the program's own locale.

@@ -77,8 +77,8 @@ Devices open_plain_devices() {
     // The terminal is left in the modes it has: its line mode edits the lines and shows them.
     d.keys = std::make_unique<StreamKeys>(STDIN_FILENO, ::isatty(STDIN_FILENO) == 1);
     d.display = std::make_unique<TextStreamDisplay>(
-        [](std::string_view bytes) { return write_standard_text(StandardStream::Output, bytes); }, note_on_stderr,
-        "\n");
+        [](std::string_view bytes) { return write_standard_text(StandardStream::Output, bytes); },
+        note_on_stderr, "\n");
     d.clock = std::make_unique<PosixClock>();
     return d;
 }

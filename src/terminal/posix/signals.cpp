@@ -70,8 +70,8 @@ void on_end(int sig) { die_of_signal(sig); }
 // The signals whose default is to end the process, apart from SIGINT (the break) and SIGPIPE
 // (ignored: a failed write says it).
 constexpr int kEndingSignals[] = {
-    SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO,  SIGXCPU, SIGXFSZ,
-    SIGSYS,  SIGTRAP, SIGSEGV, SIGBUS,  SIGILL,  SIGFPE,  SIGABRT,
+    SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO,
+    SIGXCPU,   SIGXFSZ, SIGSYS,  SIGTRAP, SIGSEGV, SIGBUS,  SIGILL,    SIGFPE,  SIGABRT,
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -90,7 +90,8 @@ constexpr int kEndingSignals[] = {
 // job) stays ignored, and one that a sanitizer or a debugger's helper took is left to it.
 void set_ending_handler(int sig) {
     struct sigaction old {};
-    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO)) return;
+    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO))
+        return;
     struct sigaction sa {};
     sa.sa_handler = on_end;
     sigemptyset(&sa.sa_mask);

@@ -52,7 +52,8 @@ bool StreamKeys::fill(int wait_ms) {
 }
 
 StreamDisplay::StreamDisplay(int fd)
-    : TextStreamDisplay([fd](std::string_view bytes) { return write_failure_of(write_all(fd, bytes), false); },
-                        note_on_stderr) {}
+    : TextStreamDisplay(
+          [fd](std::string_view bytes) { return write_failure_of(write_all(fd, bytes), false); },
+          note_on_stderr) {}
 
 } // namespace torvex

@@ -1,6 +1,7 @@
 #pragma once
 // The display on a terminal: the alternate screen, drawn from the frames by difference, one write a
-// frame (with the bells rung since the last one); after a resize or a continue after a stop the next frame is drawn in full.
+// frame (with the bells rung since the last one); after a resize or a continue after a stop the next frame is
+// drawn in full.
 #include <functional>
 #include <string>
 

@@ -70,8 +70,8 @@ std::optional<TerminfoEntry> read_terminfo(const char* term) {
     if (term == nullptr) return std::nullopt;
     // A program with rights of another user's takes no folder from the environment.
     const bool trusted = ::getuid() == ::geteuid() && ::getgid() == ::getegid();
-    const auto folders = terminfo_folders(std::getenv("TERMINFO"), std::getenv("HOME"),
-                                          std::getenv("TERMINFO_DIRS"), trusted);
+    const auto folders =
+        terminfo_folders(std::getenv("TERMINFO"), std::getenv("HOME"), std::getenv("TERMINFO_DIRS"), trusted);
     const auto compiled = find_compiled_entry(term, folders);
     if (!compiled) return std::nullopt;
     return terminfo_entry_of(*compiled);

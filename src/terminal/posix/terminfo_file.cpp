@@ -31,7 +31,8 @@ public:
     }
     int s32() {
         std::uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(i)]);
+        for (int i = 3; i >= 0; --i)
+            v = v << 8 | static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(i)]);
         at_ += 4;
         return static_cast<std::int32_t>(v);
     }
@@ -115,23 +116,29 @@ private:
         for (std::size_t i = 0; i < ns; ++i) {
             const int off = offs.s16();
             values.push_back(string_at(strtab, off));
-            if (values.back()) names_from = std::max(names_from, static_cast<std::size_t>(off) + values.back()->size() + 1);
+            if (values.back())
+                names_from = std::max(names_from, static_cast<std::size_t>(off) + values.back()->size() + 1);
         }
         if (names_from > strtab.size()) return;
         const std::string_view name_table = strtab.substr(names_from);
         offs.skip((nf + nn) * 2); // the names of the flags and numbers
         for (std::size_t i = 0; i < ns; ++i) {
             const auto name = string_at(name_table, offs.s16());
-            if (name && values[i]) e.extended_strings_.push_back({std::string(*name), std::string(*values[i])});
+            if (name && values[i])
+                e.extended_strings_.push_back({std::string(*name), std::string(*values[i])});
         }
     }
 };
 
-std::optional<CompiledEntry> CompiledEntry::parse(std::string_view bytes) { return EntryParser::parse(bytes); }
+std::optional<CompiledEntry> CompiledEntry::parse(std::string_view bytes) {
+    return EntryParser::parse(bytes);
+}
 
 bool CompiledEntry::flag(std::size_t index) const { return index < flags_.size() && flags_[index] != 0; }
 
-int CompiledEntry::number(std::size_t index) const { return index < numbers_.size() ? numbers_[index] : kAbsent; }
+int CompiledEntry::number(std::size_t index) const {
+    return index < numbers_.size() ? numbers_[index] : kAbsent;
+}
 
 std::optional<std::string_view> CompiledEntry::string(std::size_t index) const {
     if (index >= strings_.size() || !strings_[index]) return std::nullopt;
@@ -203,7 +210,8 @@ std::optional<std::string> read_regular_file(const std::string& path, std::size_
     return out;
 }
 
-std::optional<CompiledEntry> find_compiled_entry(std::string_view name, const std::vector<std::string>& folders) {
+std::optional<CompiledEntry> find_compiled_entry(std::string_view name,
+                                                 const std::vector<std::string>& folders) {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
         name.find('\0') != std::string_view::npos || name.size() > 255)
         return std::nullopt;
@@ -213,7 +221,8 @@ std::optional<CompiledEntry> find_compiled_entry(std::string_view name, const st
     const std::string hex{kHex[first >> 4], kHex[first & 15]};
     for (const std::string& folder : folders) {
         for (const std::string* leaf : {&letter, &hex}) {
-            const auto bytes = read_regular_file(folder + "/" + *leaf + "/" + std::string(name), kMaxEntrySize);
+            const auto bytes =
+                read_regular_file(folder + "/" + *leaf + "/" + std::string(name), kMaxEntrySize);
             if (!bytes) continue;
             if (auto entry = CompiledEntry::parse(*bytes)) return entry;
         }

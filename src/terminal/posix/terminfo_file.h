@@ -60,7 +60,8 @@ inline constexpr std::size_t kMaxEntrySize = 32768;
 
 // The entry for name in the first folder that holds a readable one, under its first letter or that
 // letter's two hexadecimal digits. Names with a '/' or that are "." or ".." are never looked up.
-std::optional<CompiledEntry> find_compiled_entry(std::string_view name, const std::vector<std::string>& folders);
+std::optional<CompiledEntry> find_compiled_entry(std::string_view name,
+                                                 const std::vector<std::string>& folders);
 
 // The bytes of the regular file at path, at most max_size of them; nullopt for anything else (a
 // FIFO, a device, a folder, a file that cannot be read).

@@ -62,14 +62,18 @@ private:
             out_ += ch == '\0' ? '\x80' : ch;
             return true;
         }
-        case 'd': case 'o': case 'x': case 'X': --at_; return formatted();
+        case 'd':
+        case 'o':
+        case 'x':
+        case 'X': --at_; return formatted();
         case 'p': {
             const char n = next();
             if (n < '1' || n > '9') return false;
             stack_.push(static_cast<std::int32_t>(params_[static_cast<std::size_t>(n - '1')]));
             return true;
         }
-        case 'P': case 'g': return variable(c == 'P');
+        case 'P':
+        case 'g': return variable(c == 'P');
         case '\'': {
             if (at_ + 1 >= cap_.size() || cap_[at_ + 1] != '\'') return false;
             stack_.push(static_cast<std::int32_t>(static_cast<unsigned char>(cap_[at_])));
@@ -77,8 +81,12 @@ private:
             return true;
         }
         case '{': return constant();
-        case 'i': ++params_[0]; ++params_[1]; return true;
-        case '?': case ';': return true;
+        case 'i':
+            ++params_[0];
+            ++params_[1];
+            return true;
+        case '?':
+        case ';': return true;
         case 't':
             if (stack_.pop() == 0) skip(true);
             return true;
@@ -248,7 +256,8 @@ private:
 
 } // namespace
 
-std::optional<std::string> expand_parameters(std::string_view cap, const TermParams& params, std::size_t max_size) {
+std::optional<std::string> expand_parameters(std::string_view cap, const TermParams& params,
+                                             std::size_t max_size) {
     return Expander(cap, params, max_size).run();
 }
 

@@ -29,7 +29,8 @@ constexpr std::array<NamedKey, 10> kEditingKeys = {{
 }};
 
 // Alt takes precedence over Ctrl, and Ctrl over Shift, as on the PC keyboard.
-std::uint8_t pick(unsigned mods, std::uint8_t plain, std::uint8_t shift, std::uint8_t ctrl, std::uint8_t alt) {
+std::uint8_t pick(unsigned mods, std::uint8_t plain, std::uint8_t shift, std::uint8_t ctrl,
+                  std::uint8_t alt) {
     if (mods & dom_mod::alt) return alt;
     if (mods & dom_mod::ctrl) return ctrl;
     if (mods & dom_mod::shift) return shift;
@@ -49,12 +50,14 @@ std::optional<Key> function_key(std::string_view key, unsigned mods) {
     if (n < 1 || n > 12) return std::nullopt;
     if (n <= 10) {
         const auto i = static_cast<std::uint8_t>(n - 1);
-        return Key::scan(pick(mods, static_cast<std::uint8_t>(scan::f1 + i), static_cast<std::uint8_t>(scan::shift_f1 + i),
-                              static_cast<std::uint8_t>(scan::ctrl_f1 + i), static_cast<std::uint8_t>(scan::alt_f1 + i)));
+        return Key::scan(
+            pick(mods, static_cast<std::uint8_t>(scan::f1 + i), static_cast<std::uint8_t>(scan::shift_f1 + i),
+                 static_cast<std::uint8_t>(scan::ctrl_f1 + i), static_cast<std::uint8_t>(scan::alt_f1 + i)));
     }
     const auto i = static_cast<std::uint8_t>(n - 11);
-    return Key::scan(pick(mods, static_cast<std::uint8_t>(scan::f11 + i), static_cast<std::uint8_t>(scan::shift_f11 + i),
-                          static_cast<std::uint8_t>(scan::ctrl_f11 + i), static_cast<std::uint8_t>(scan::alt_f11 + i)));
+    return Key::scan(
+        pick(mods, static_cast<std::uint8_t>(scan::f11 + i), static_cast<std::uint8_t>(scan::shift_f11 + i),
+             static_cast<std::uint8_t>(scan::ctrl_f11 + i), static_cast<std::uint8_t>(scan::alt_f11 + i)));
 }
 
 std::optional<Key> control_key(std::string_view key, unsigned mods) {
@@ -99,10 +102,13 @@ Key ctrl_with(std::string_view key, std::string_view code) {
 }
 
 Key alt_with(std::string_view key, std::string_view code) {
-    static constexpr std::string_view kTopRow = "qwertyuiop", kMiddleRow = "asdfghjkl", kBottomRow = "zxcvbnm";
+    static constexpr std::string_view kTopRow = "qwertyuiop", kMiddleRow = "asdfghjkl",
+                                      kBottomRow = "zxcvbnm";
     if (auto letter = letter_of(key, code)) {
-        if (auto i = kTopRow.find(*letter); i != std::string_view::npos) return Key::scan(static_cast<std::uint8_t>(scan::alt_q + i));
-        if (auto i = kMiddleRow.find(*letter); i != std::string_view::npos) return Key::scan(static_cast<std::uint8_t>(scan::alt_a + i));
+        if (auto i = kTopRow.find(*letter); i != std::string_view::npos)
+            return Key::scan(static_cast<std::uint8_t>(scan::alt_q + i));
+        if (auto i = kMiddleRow.find(*letter); i != std::string_view::npos)
+            return Key::scan(static_cast<std::uint8_t>(scan::alt_a + i));
         return Key::scan(static_cast<std::uint8_t>(scan::alt_z + kBottomRow.find(*letter)));
     }
     if (code.size() == 6 && code.substr(0, 5) == "Digit" && code[5] >= '0' && code[5] <= '9') {

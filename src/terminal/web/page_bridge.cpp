@@ -39,7 +39,8 @@ constexpr unsigned kTextFlag = 256;
 namespace torvex::page {
 
 void show(const std::uint32_t* cells, CursorState cursor, int bells) {
-    js_show(cells, static_cast<int>(torvex::PageCells{}.size()), cursor.row, cursor.col, (cursor.shown ? 1 : 0) | (cursor.underline ? 2 : 0), bells);
+    js_show(cells, static_cast<int>(torvex::PageCells{}.size()), cursor.row, cursor.col,
+            (cursor.shown ? 1 : 0) | (cursor.underline ? 2 : 0), bells);
 }
 
 std::optional<Event> take_event() {

@@ -16,7 +16,8 @@ void page_cells_of(const Frame& frame, PageCells& out) {
         const bool blank = cell.ch == ' ' || cell.ch == 0;
         std::uint32_t* w = &out[i * kWordsPerCell];
         w[0] = blank ? std::uint32_t{' '}
-                     : (static_cast<std::uint32_t>(cp437_to_unicode(cell.ch)) | (cell_blinks(frame, cell) ? kBlinkBit : 0U));
+                     : (static_cast<std::uint32_t>(cp437_to_unicode(cell.ch)) |
+                        (cell_blinks(frame, cell) ? kBlinkBit : 0U));
         w[1] = rgb_word(cell_fg_rgb(frame, cell));
         w[2] = bg;
     }

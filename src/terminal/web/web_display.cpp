@@ -9,8 +9,9 @@ void WebDisplay::present(const Frame& frame) {
     page_cells_of(frame, cells_);
     cursor_row_ = frame.cursor_row;
     cursor_col_ = frame.cursor_col;
-    page::show(cells_.data(), page::CursorState{frame.cursor_row, frame.cursor_col, frame.cursor_visible,
-                                                frame.cursor_shape == CursorShape::Underline},
+    page::show(cells_.data(),
+               page::CursorState{frame.cursor_row, frame.cursor_col, frame.cursor_visible,
+                                 frame.cursor_shape == CursorShape::Underline},
                bells_);
     bells_ = 0;
 }

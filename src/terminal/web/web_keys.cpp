@@ -1,6 +1,5 @@
 #include "terminal/web/web_keys.h"
 
-
 #include "terminal/web/dom_key.h"
 #include "terminal/web/page_bridge.h"
 

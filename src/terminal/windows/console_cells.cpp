@@ -30,7 +30,8 @@ COORD window_origin(HANDLE out) {
 } // namespace
 
 WORD cell_attributes(const Frame& frame, const Cell& cell) {
-    return static_cast<WORD>(pc_colour(cell_fg_rgb(frame, cell)) | (pc_colour(cell_bg_rgb(frame, cell)) << 4));
+    return static_cast<WORD>(pc_colour(cell_fg_rgb(frame, cell)) |
+                             (pc_colour(cell_bg_rgb(frame, cell)) << 4));
 }
 
 ConsoleCells::ConsoleCells(HANDLE out, bool without_colour) : out_(out) {
@@ -68,9 +69,10 @@ void ConsoleCells::draw(const Frame& frame, TermSize size) {
     }
     const COORD origin = window_origin(out_);
     if (last >= 0) {
-        SMALL_RECT area{origin.X, static_cast<SHORT>(origin.Y + first), static_cast<SHORT>(origin.X + kColumns - 1),
-                        static_cast<SHORT>(origin.Y + last)};
-        WriteConsoleOutputW(out_, want.data(), COORD{kColumns, kRows}, COORD{0, static_cast<SHORT>(first)}, &area);
+        SMALL_RECT area{origin.X, static_cast<SHORT>(origin.Y + first),
+                        static_cast<SHORT>(origin.X + kColumns - 1), static_cast<SHORT>(origin.Y + last)};
+        WriteConsoleOutputW(out_, want.data(), COORD{kColumns, kRows}, COORD{0, static_cast<SHORT>(first)},
+                            &area);
         shown_ = want;
         valid_ = true;
     }
@@ -79,7 +81,8 @@ void ConsoleCells::draw(const Frame& frame, TermSize size) {
 
 void ConsoleCells::place_cursor(const Frame& frame, int rows) {
     const bool visible = frame.cursor_visible && frame.cursor_row <= rows;
-    const CONSOLE_CURSOR_INFO cursor{frame.cursor_shape == CursorShape::Underline ? 25u : 100u, visible ? TRUE : FALSE};
+    const CONSOLE_CURSOR_INFO cursor{frame.cursor_shape == CursorShape::Underline ? 25u : 100u,
+                                     visible ? TRUE : FALSE};
     if (!cursor_known_ || cursor.dwSize != cursor_.dwSize || cursor.bVisible != cursor_.bVisible) {
         SetConsoleCursorInfo(out_, &cursor);
         cursor_ = cursor;
@@ -108,8 +111,9 @@ void ConsoleCells::draw_notice(TermSize size) {
     const COORD origin = window_origin(out_);
     SMALL_RECT area{origin.X, origin.Y, static_cast<SHORT>(origin.X + size.cols - 1),
                     static_cast<SHORT>(origin.Y + size.rows - 1)};
-    WriteConsoleOutputW(out_, window.data(), COORD{static_cast<SHORT>(size.cols), static_cast<SHORT>(size.rows)},
-                        COORD{0, 0}, &area);
+    WriteConsoleOutputW(out_, window.data(),
+                        COORD{static_cast<SHORT>(size.cols), static_cast<SHORT>(size.rows)}, COORD{0, 0},
+                        &area);
     const CONSOLE_CURSOR_INFO hidden{cursor_known_ ? cursor_.dwSize : 100u, FALSE};
     SetConsoleCursorInfo(out_, &hidden);
     cursor_ = hidden;

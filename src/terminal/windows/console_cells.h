@@ -33,7 +33,7 @@ private:
     HANDLE out_;
     std::optional<WORD> plain_; // the one attribute of every cell, without colour
     std::array<CHAR_INFO, kColumns * kRows> shown_{};
-    bool valid_ = false; // shown_ is what the window shows
+    bool valid_ = false;  // shown_ is what the window shows
     bool notice_ = false; // the notice is shown instead
     bool cursor_known_ = false;
     CONSOLE_CURSOR_INFO cursor_{};

@@ -44,9 +44,9 @@ bool sequences_wanted() {
 
 bool start_sequences(HANDLE out, DWORD mode) {
     if (!sequences_wanted()) return false;
-    const DWORD program = (mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
-                           DISABLE_NEWLINE_AUTO_RETURN) &
-                          ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
+    const DWORD program =
+        (mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING | DISABLE_NEWLINE_AUTO_RETURN) &
+        ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
     if (!SetConsoleMode(out, program)) return false;
     g_leave = leaving_bytes(console_caps());
     (void)write_console(out, entering_bytes(console_caps()));
@@ -87,8 +87,9 @@ bool take_over_input(HANDLE in) {
     if (!GetConsoleMode(in, &mode)) return false;
     g_in = in;
     g_in_mode = mode;
-    DWORD program = mode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
-                                               ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
+    DWORD program =
+        mode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
+                                   ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
     program |= ENABLE_WINDOW_INPUT;
     if (!SetConsoleMode(in, program)) return false;
     g_in_taken = true;

@@ -32,8 +32,7 @@ BOOL WINAPI on_ctrl(DWORD event) {
         // The system ends the process soon after this returns; the console goes back first.
         give_back_console();
         ExitProcess(kHangupStatus);
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

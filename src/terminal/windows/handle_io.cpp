@@ -39,7 +39,8 @@ std::wstring utf16_of(std::string_view utf8) {
 IoFailure write_console_utf16(HANDLE console, std::wstring_view text) noexcept {
     while (!text.empty()) {
         DWORD done = 0;
-        if (!WriteConsoleW(console, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) || done == 0)
+        if (!WriteConsoleW(console, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) ||
+            done == 0)
             return {IoFailure::Kind::HungUp, EIO};
         text.remove_prefix(done);
     }

@@ -17,12 +17,21 @@ unsigned modifiers_of(DWORD state) {
 
 bool is_modifier_or_lock(WORD vk) {
     switch (vk) {
-    case VK_SHIFT: case VK_CONTROL: case VK_MENU: case VK_LSHIFT: case VK_RSHIFT: case VK_LCONTROL:
-    case VK_RCONTROL: case VK_LMENU: case VK_RMENU: case VK_LWIN: case VK_RWIN: case VK_CAPITAL:
-    case VK_NUMLOCK: case VK_SCROLL:
-        return true;
-    default:
-        return false;
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN:
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+    case VK_SCROLL: return true;
+    default: return false;
     }
 }
 
@@ -51,11 +60,17 @@ std::uint8_t plain_scan(WORD vk) {
 std::uint8_t plain_scan_from_scan_code(WORD sc) {
     if (sc >= scan::f1 && sc < scan::f1 + 10) return static_cast<std::uint8_t>(sc);
     switch (sc) {
-    case scan::home: case scan::up: case scan::pgup: case scan::left: case scan::right: case scan::end:
-    case scan::down: case scan::pgdn: case scan::ins: case scan::del:
-        return static_cast<std::uint8_t>(sc);
-    default:
-        return 0;
+    case scan::home:
+    case scan::up:
+    case scan::pgup:
+    case scan::left:
+    case scan::right:
+    case scan::end:
+    case scan::down:
+    case scan::pgdn:
+    case scan::ins:
+    case scan::del: return static_cast<std::uint8_t>(sc);
+    default: return 0;
     }
 }
 

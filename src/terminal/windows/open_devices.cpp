@@ -40,12 +40,13 @@ Devices open_plain_devices() {
     DWORD mode = 0;
     const bool keys_on_console = GetConsoleMode(in, &mode) != 0;
     // The console's own line mode edits the lines, shows them, and gives Ctrl+C to the handler.
-    if (keys_on_console) SetConsoleMode(in, mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    if (keys_on_console)
+        SetConsoleMode(in, mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
     Devices d;
     d.keys = std::make_unique<StreamKeys>(in, keys_on_console);
     d.display = std::make_unique<TextStreamDisplay>(
-        [](std::string_view bytes) { return write_standard_text(StandardStream::Output, bytes); }, note_on_stderr,
-        "\n");
+        [](std::string_view bytes) { return write_standard_text(StandardStream::Output, bytes); },
+        note_on_stderr, "\n");
     d.clock = std::make_unique<PerformanceClock>();
     return d;
 }
