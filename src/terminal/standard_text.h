@@ -4,6 +4,7 @@
 // folder provides these.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "terminal/interfaces.h"
 
@@ -20,5 +21,10 @@ IoFailure write_standard_text(StandardStream stream, std::string_view utf8_lines
 // The language of the user's interface as the system names it ("it-IT"), for a program whose locale
 // variables name none; empty where the locale variables are the system's only way (POSIX).
 std::string system_language();
+
+// The program's arguments as UTF-8 text. POSIX systems and the browser hand them over as they are;
+// Windows gives its narrow arguments in the current code page, so there they are taken from the
+// system's UTF-16 command line, and a letter outside that code page (µ in "5.2µH") arrives intact.
+std::vector<std::string> command_line_arguments(int argc, const char* const* argv);
 
 } // namespace torvex

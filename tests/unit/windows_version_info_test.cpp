@@ -1,5 +1,5 @@
-// The version record of the built torvex.exe as Windows itself reads it (the calls behind Explorer's
-// Properties): its strings in English and Italian, and the file's version numbers. Built for
+// The version record of the built torvex.exe as Windows itself reads it (the calls behind the file's
+// properties): its strings in English and Italian, and the file's version numbers. Built for
 // Windows only.
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The resources of the built torvex.exe, read from the file itself: the resource section with an
-# icon, a version record and a manifest; the manifest's supported system and UTF-8 code page; the
-# version strings that the file's properties show, with the version of the build.
+# icon and a version record, and nothing else; the version strings that the file's properties show,
+# with the version of the build.
 # Usage: tests/windows/resources_test.sh path/to/torvex.exe VERSION
 set -uo pipefail
 exe=$1
@@ -17,22 +17,12 @@ fail() {
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -q 'Resource Directory \[\.rsrc\]' <<<"$headers" || fail "no resource section"
 # The types of the top directory (its entries are indented by three blanks): 3 icon, e icon group,
-# 10 version, 18 manifest.
+# 10 version.
 types=$(sed -n '/The .rsrc Resource Directory section/,$p' <<<"$headers" |
   sed -n 's/^[0-9a-f]\{3\}   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' | LC_ALL=C sort | tr '\n' ' ')
-[ "$types" = "10 18 3 e " ] || fail "resource types: $types, expected 3 e 10 18"
+[ "$types" = "10 3 e " ] || fail "resource types: $types, expected 3 e 10"
 
 x86_64-w64-mingw32-objcopy -O binary --only-section=.rsrc "$exe" "$work/rsrc"
-manifest=$(tr -d '\0' < "$work/rsrc" | sed -n '/<assembly/,/<\/assembly>/p')
-[ -n "$manifest" ] || fail "no manifest in the resources"
-grep -q '<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>' <<<"$manifest" ||
-  fail "the manifest does not ask for the UTF-8 code page"
-grep -q '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' <<<"$manifest" ||
-  fail "the manifest does not name Windows 10 and 11"
-grep -q "version=\"$version.0\"" <<<"$manifest" || fail "the manifest's version is not $version.0"
-if command -v xmllint >/dev/null; then
-  xmllint --noout - <<<"$manifest" || fail "the manifest is not well-formed XML"
-fi
 
 # The version record's strings are UTF-16: each name followed by its value.
 strings -n 3 -el "$work/rsrc" > "$work/strings"
@@ -50,5 +40,5 @@ expect_value FileDescription "TORVEX antenna trap calculator"
 expect_value LegalCopyright "Copyright (c) 2026 the TORVEX developers, MIT licence"
 grep -qx "TORVEX, calcolatore di trappole per antenne" "$work/strings" || fail "no Italian description"
 
-[ $failures -eq 0 ] && echo "resources: icon, manifest (Windows 10 and 11, UTF-8) and version $version"
+[ $failures -eq 0 ] && echo "resources: icon and version $version"
 exit $((failures > 0))

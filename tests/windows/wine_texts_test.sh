@@ -89,5 +89,9 @@ for text in "Se lo standard input non è un terminale" "lo standard output è un
   grep -qF "$text" "$work/pane" || fail "[console] does not show: $text"
 done
 
+# ---- An argument beyond ASCII: µ in a value's unit reaches the program as it was typed -----------
+got=$(env LANG=C.UTF-8 LC_ALL= wine "$exe" c --fr 7000 --l 5.169388µH 2>&1)
+[ "$got" = $'C = 100 pF\r' ] || fail "[arguments] c --fr 7000 --l 5.169388µH gave: $got"
+
 [ $failures -eq 0 ] && echo "wine texts: the console reads right, redirected as on Linux with CR LF"
 exit $((failures > 0))

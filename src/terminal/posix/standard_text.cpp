@@ -11,6 +11,10 @@ IoFailure write_standard_text(StandardStream stream, std::string_view utf8_lines
     return write_failure_of(write_all(fd, utf8_lines), false);
 }
 
+std::vector<std::string> command_line_arguments(int argc, const char* const* argv) {
+    return {argv, argv + argc};
+}
+
 std::string system_language() { return {}; }
 
 } // namespace torvex

@@ -13,6 +13,10 @@ IoFailure write_standard_text(StandardStream stream, std::string_view utf8_lines
     return {};
 }
 
+std::vector<std::string> command_line_arguments(int argc, const char* const* argv) {
+    return {argv, argv + argc};
+}
+
 std::string system_language() { return {}; }
 
 } // namespace torvex

@@ -36,6 +36,16 @@ std::wstring utf16_of(std::string_view utf8) {
     return wide;
 }
 
+std::string utf8_of(std::wstring_view utf16) {
+    const int in_len = static_cast<int>(utf16.size());
+    if (in_len == 0) return {};
+    const int len = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), in_len, nullptr, 0, nullptr, nullptr);
+    if (len <= 0) return {};
+    std::string utf8(static_cast<std::size_t>(len), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), in_len, utf8.data(), len, nullptr, nullptr);
+    return utf8;
+}
+
 IoFailure write_console_utf16(HANDLE console, std::wstring_view text) noexcept {
     while (!text.empty()) {
         DWORD done = 0;

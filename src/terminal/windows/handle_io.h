@@ -18,6 +18,8 @@ int errno_of(DWORD error);
 
 // UTF-8 text as the console takes it: UTF-16.
 std::wstring utf16_of(std::string_view utf8);
+// The other way: UTF-16 from the system as UTF-8 text.
+std::string utf8_of(std::wstring_view utf16);
 // Writes UTF-16 text to a console, going on after short writes. A console that refuses it has gone
 // away: a hang-up.
 IoFailure write_console_utf16(HANDLE console, std::wstring_view text) noexcept;

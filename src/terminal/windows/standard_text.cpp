@@ -3,6 +3,8 @@
 #include "terminal/windows/handle_io.h"
 #include "terminal/windows/win32.h"
 
+#include <shellapi.h>
+
 namespace torvex {
 
 IoFailure write_standard_text(StandardStream stream, std::string_view utf8_lines) {
@@ -11,6 +13,17 @@ IoFailure write_standard_text(StandardStream stream, std::string_view utf8_lines
     DWORD mode = 0;
     if (!is_absent(h) && GetConsoleMode(h, &mode)) return write_console(h, text);
     return write_all(h, text);
+}
+
+std::vector<std::string> command_line_arguments(int argc, const char* const* argv) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return {argv, argv + argc};
+    std::vector<std::string> args;
+    args.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) args.push_back(utf8_of(wide[k]));
+    LocalFree(static_cast<HLOCAL>(wide));
+    return args;
 }
 
 std::string system_language() {
