@@ -18,14 +18,14 @@ namespace {
 
 enum Input : std::uint8_t { Fr, C, L, D, Len, N, Wire, kInputs };
 
-struct InputSpec {
+struct InputOption {
     std::string_view option, long_option; // "--fr", "--frequency"
     Quantity quantity;
     std::string_view key; // in JSON and CSV: the quantity and its unit, never translated
     std::string_view label_en, label_it, unit;
 };
 
-constexpr std::array<InputSpec, kInputs> kInputSpecs = {{
+constexpr std::array<InputOption, kInputs> kInputOptions = {{
     {"--fr", "--frequency", {"Hz", 3}, "fr_khz", "FR", "FR", "kHz"},
     {"--c", "--capacitance", {"F", -12}, "c_pf", "C", "C", "pF"},
     {"--l", "--inductance", {"H", -6}, "l_uh", "L", "L", "\xC2\xB5H"},
@@ -183,12 +183,12 @@ struct Reader {
         return fail(std::string(what) + " " + std::string(option) + ": " + quoted(value));
     }
 
-    const InputSpec* input_named(std::string_view option, Input& which) const {
+    const InputOption* input_named(std::string_view option, Input& which) const {
         for (std::size_t k = 0; k < command.input_count; ++k) {
-            const InputSpec& spec = kInputSpecs[command.inputs[k]];
-            if (option == spec.option || option == spec.long_option) {
+            const InputOption& input = kInputOptions[command.inputs[k]];
+            if (option == input.option || option == input.long_option) {
                 which = command.inputs[k];
-                return &spec;
+                return &input;
             }
         }
         return nullptr;
@@ -199,7 +199,7 @@ struct Reader {
         if (value.find_first_not_of(' ') == std::string_view::npos)
             return fail(std::string(option) + " " + t.needs_value);
         r.given[which] = true;
-        Values v = read_values(value, kInputSpecs[which].quantity);
+        Values v = read_values(value, kInputOptions[which].quantity);
         switch (v.error) {
         case ValueError::None: break;
         case ValueError::TooLarge: return fail_on_value(t.too_large, option, value);
@@ -253,7 +253,7 @@ struct Reader {
         for (std::size_t k = 0; k < command.input_count; ++k) {
             const Input which = command.inputs[k];
             if (!r.given[which])
-                return fail(std::string(t.missing_option) + " " + std::string(kInputSpecs[which].option));
+                return fail(std::string(t.missing_option) + " " + std::string(kInputOptions[which].option));
         }
         r.form = json ? Form::Json : csv ? Form::Csv : Form::Text;
         return true;
@@ -326,7 +326,7 @@ std::string text_row(const Request& r, const Row& row, bool italian) {
     for (std::size_t k = 0; k < cmd.input_count; ++k) {
         const Input which = cmd.inputs[k];
         if (!r.values[which].range) continue;
-        const InputSpec& s = kInputSpecs[which];
+        const InputOption& s = kInputOptions[which];
         add(shown(italian ? s.label_it : s.label_en, row.in[which], s.unit));
     }
     for (std::size_t k = 0; k < cmd.result_count; ++k) {
@@ -341,7 +341,7 @@ template <typename Each>
 void for_each_field(const Request& r, const Row& row, Each each) {
     const Command& cmd = *r.command;
     for (std::size_t k = 0; k < cmd.input_count; ++k)
-        each(kInputSpecs[cmd.inputs[k]].key, row.in[cmd.inputs[k]]);
+        each(kInputOptions[cmd.inputs[k]].key, row.in[cmd.inputs[k]]);
     for (std::size_t k = 0; k < cmd.result_count; ++k) each(cmd.results[k]->key, row.out.value[k]);
 }
 
