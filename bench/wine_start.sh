@@ -6,7 +6,7 @@
 # given as NAME=PATH (an earlier build) are measured beside it the same way.
 # Usage: bench/wine_start.sh path/to/torvex.exe [NAME=other.exe...] [--rounds N] > figures.md
 set -euo pipefail
-rounds=31
+rounds=61
 programs=()
 names=()
 while [ $# -gt 0 ]; do
