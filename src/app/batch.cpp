@@ -214,7 +214,7 @@ struct Reader {
         if (value.find_first_not_of(' ') == std::string_view::npos)
             return fail(std::string(option) + " " + t.needs_value);
         r.given[which] = true;
-        Values v = read_values(value, kInputOptions[which].quantity);
+        const Values v = read_values(value, kInputOptions[which].quantity);
         switch (v.error) {
         case ValueError::None: break;
         case ValueError::TooLarge: return fail_on_value(t.too_large, option, value);
@@ -236,7 +236,7 @@ struct Reader {
         // A range's values run one way: its ends are its smallest and largest.
         if (which == N && !(turns_accepted(v.at(0)) && turns_accepted(v.at(v.count - 1))))
             return fail(std::string(option) + " " + t.fewer_than_one_turn + ": " + quoted(value));
-        r.values[which] = std::move(v);
+        r.values[which] = v;
         return true;
     }
 
