@@ -1,7 +1,12 @@
 # Runs the program (in WORK, a scratch folder of the build; under EMULATOR when the build is for another
-# system) with CASE.keys as standard input and compares standard output with CASE.out byte for byte,
-# and the exit status with CASE.status (0 when that file is absent).
-execute_process(COMMAND ${EMULATOR} ${PROGRAM} INPUT_FILE ${CASE}.keys OUTPUT_FILE ${WORK}/actual.out
+# system) with CASE.keys as standard input, and the arguments in CASE.args when there is one (one a
+# line), and compares standard output with CASE.out byte for byte, and the exit status with
+# CASE.status (0 when that file is absent).
+set(arguments "")
+if(EXISTS ${CASE}.args)
+  file(STRINGS ${CASE}.args arguments)
+endif()
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments} INPUT_FILE ${CASE}.keys OUTPUT_FILE ${WORK}/actual.out
                 RESULT_VARIABLE status TIMEOUT 60)
 set(expected_status 0)
 if(EXISTS ${CASE}.status)
