@@ -1,7 +1,8 @@
 # Runs the program (in WORK, a scratch folder of the build; under EMULATOR when the build is for another
 # system) with CASE.keys as standard input, and the arguments in CASE.args when there is one (one a
 # line), and compares standard output with CASE.out byte for byte, and the exit status with
-# CASE.status (0 when that file is absent).
+# CASE.status (0 when that file is absent). The plain face (--plain) writes its lines as the system's
+# text tools expect them: on Windows (WINDOWS true) each LF of CASE.out stands for CR LF.
 set(arguments "")
 if(EXISTS ${CASE}.args)
   file(STRINGS ${CASE}.args arguments)
@@ -15,6 +16,11 @@ if(EXISTS ${CASE}.status)
 endif()
 file(READ ${WORK}/actual.out actual HEX)
 file(READ ${CASE}.out expected HEX)
+if(WINDOWS AND "--plain" IN_LIST arguments)
+  string(REGEX REPLACE "(..)" "\\1 " expected "${expected}")
+  string(REPLACE "0a " "0d0a " expected "${expected}")
+  string(REPLACE " " "" expected "${expected}")
+endif()
 if(NOT status STREQUAL expected_status)
   message(FATAL_ERROR "exit status ${status}, expected ${expected_status}")
 endif()
