@@ -3,6 +3,7 @@
 # line), and compares standard output with CASE.out byte for byte, and the exit status with
 # CASE.status (0 when that file is absent). The plain face (--plain) writes its lines as the system's
 # text tools expect them: on Windows (WINDOWS true) each LF of CASE.out stands for CR LF.
+cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 # In a UTF-8 locale, whatever the tests run in: the plain face writes in the locale's set.
 set(ENV{LC_ALL} C.UTF-8)
 set(arguments "")
