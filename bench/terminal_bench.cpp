@@ -448,7 +448,8 @@ int run() {
         "| peak memory (VmHWM) at the end of a walk through every screen | %.0f kB | `dialog` %.0f kB "
         "with its menu shown |\n",
         median(peaks), dialog_peak);
-    std::printf("\nMedians of %d start rounds (each runs all three programs), %d keys, %d waiting sessions, "
+    std::printf("\nMedians of %d start rounds (each starts every program of the table once), %d keys, %d "
+                "waiting sessions, "
                 "%d walks.\n",
                 kStartRounds, kEchoKeys, kIdleSessions, kWalkRounds);
     std::printf("<!-- end figures terminal-times -->\n\n");
