@@ -30,12 +30,12 @@ test("the first screen shows the title and the main menu", async () => {
 });
 
 test("the grid stays 80x25 and fits windows large and small", async () => {
-  for (const viewport of [{ width: 1600, height: 1000 }, { width: 800, height: 600 }, { width: 390, height: 844 }]) {
+  for (const viewport of [{ width: 1600, height: 1000 }, { width: 800, height: 600 }, { width: 640, height: 360 }]) {
     const page = await openPage(session, { viewport });
     const fit = await page.evaluate(() => {
       const rows = [...document.querySelectorAll("#grid .row")];
       const r = document.getElementById("grid").getBoundingClientRect();
-      return { rows: rows.length, widths: [...new Set(rows.map((row) => row.textContent.length))],
+      return { rows: rows.length, room: document.getElementById("screen").getBoundingClientRect().height, widths: [...new Set(rows.map((row) => row.textContent.length))],
                right: r.right, bottom: r.bottom, width: r.width, height: r.height,
                heights: [...new Set(rows.map((row) => row.getBoundingClientRect().height))] };
     });
@@ -45,8 +45,9 @@ test("the grid stays 80x25 and fits windows large and small", async () => {
     assert.equal(fit.heights.length, 1);
     assert.ok(Number.isInteger(fit.heights[0]), JSON.stringify(fit));
     assert.ok(fit.right <= viewport.width && fit.bottom <= viewport.height, JSON.stringify({ viewport, fit }));
-    // The cells fill the window's width or height, less at most one row's height.
-    assert.ok(fit.width >= viewport.width * 0.9 || fit.height >= viewport.height - 2 * fit.heights[0],
+    // The cells fill the window's width or the height left by the line under them, less at most one
+    // row's height.
+    assert.ok(fit.width >= viewport.width * 0.9 || fit.height >= fit.room - 2 * fit.heights[0],
               JSON.stringify({ viewport, fit }));
     await page.close();
   }

@@ -1,0 +1,89 @@
+// The grid's output and echo, and the plain face's lines beside them.
+#include "console/lines_beside.h"
+
+#include <string>
+#include <utility>
+
+#include "console/plain_lines.h"
+
+namespace torvex {
+namespace {
+
+class GridAndLines final : public Output {
+public:
+    GridAndLines(std::unique_ptr<Output> grid, TextSink& sink)
+        : grid_(std::move(grid)), lines_(sink, false) {}
+
+    void put_char(std::uint8_t cp437) override {
+        grid_->put_char(cp437);
+        lines_.put_char(cp437);
+    }
+    void line_end() override {
+        grid_->line_end();
+        lines_.line_end();
+    }
+    // The cells decide where the next character goes.
+    int column() const override { return grid_->column(); }
+    std::string note_for_report(std::string note) const override {
+        return grid_->note_for_report(std::move(note));
+    }
+    void screen_cleared() override {
+        grid_->screen_cleared();
+        lines_.screen_cleared();
+    }
+    void before_present() override {
+        grid_->before_present();
+        lines_.before_present();
+    }
+    void key_wanted() override {
+        grid_->key_wanted();
+        lines_.key_wanted();
+    }
+    void key_read(const Key& k) override {
+        grid_->key_read(k);
+        lines_.key_read(k);
+    }
+    void closing() override {
+        grid_->closing();
+        lines_.closing();
+    }
+
+    PlainLines& lines() { return lines_; }
+
+private:
+    std::unique_ptr<Output> grid_;
+    PlainLines lines_;
+};
+
+// The cells show the line as it is edited; the lines get it whole at Enter, after their prompt.
+class EchoAndLines final : public EntryEcho {
+public:
+    EchoAndLines(std::unique_ptr<EntryEcho> grid, PlainLines& lines)
+        : grid_(std::move(grid)), lines_(lines) {}
+
+    void begin() override { grid_->begin(); }
+    void show(const EditorState& s) override { grid_->show(s); }
+    void entered(const EditorState& s) override {
+        for (char ch : s.line) lines_.put_char(static_cast<std::uint8_t>(ch));
+        grid_->entered(s); // its line end ends the prompt's line as well
+    }
+    void interrupted(const EditorState& s) override {
+        for (char ch : s.line) lines_.put_char(static_cast<std::uint8_t>(ch));
+        grid_->interrupted(s);
+        lines_.interrupted();
+    }
+
+private:
+    std::unique_ptr<EntryEcho> grid_;
+    PlainLines& lines_;
+};
+
+} // namespace
+
+void add_lines_beside(std::unique_ptr<Output>& output, std::unique_ptr<EntryEcho>& echo, TextSink& sink) {
+    auto both = std::make_unique<GridAndLines>(std::move(output), sink);
+    echo = std::make_unique<EchoAndLines>(std::move(echo), both->lines());
+    output = std::move(both);
+}
+
+} // namespace torvex
