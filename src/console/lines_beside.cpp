@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "console/key_wait.h"
 #include "console/plain_lines.h"
+#include "terminal/key.h"
 
 namespace torvex {
 namespace {
@@ -35,13 +37,20 @@ public:
         grid_->before_present();
         lines_.before_present();
     }
-    void key_wanted() override {
-        grid_->key_wanted();
-        lines_.key_wanted();
+    void key_wanted(const KeyWait& wait) override {
+        grid_->key_wanted(wait);
+        lines_.key_wanted(wait);
+        answer_awaited_ = true;
     }
+    // The key that answers a wait is said after its prompt, as a typed answer is (a key with no
+    // character, which the screens ignore, answers nothing).
     void key_read(const Key& k) override {
         grid_->key_read(k);
         lines_.key_read(k);
+        if (!answer_awaited_ || k.kind != Key::Kind::Char) return;
+        answer_awaited_ = false;
+        const bool shown = k.code >= 0x20 && k.code != 0x7F;
+        lines_.answered(shown ? std::string(1, static_cast<char>(k.code)) : std::string());
     }
     void closing() override {
         grid_->closing();
@@ -53,6 +62,7 @@ public:
 private:
     std::unique_ptr<Output> grid_;
     PlainLines lines_;
+    bool answer_awaited_ = false; // a wait for a key was announced and no key has answered it yet
 };
 
 // The cells show the line as it is edited; the lines get it whole at Enter, after their prompt.

@@ -37,7 +37,7 @@ TEST(LinesBeside, TheLinesSayTheRunWithEachValueOnItsPromptsLine) {
     h.run_app();
     const std::string& said = h.display.lines();
     for (const char* line :
-         {"MENU PRINCIPALE\n", "X)  Esci dal programma\n? a\n",
+         {"MENU PRINCIPALE\n", "X)  Esci dal programma\n", "? a\n",
           "\nCalcola L per un determinato valore di C\nFrequenza di risonanza FR in kHZ? 7000\n",
           "Capacita' in parallelo in pF? 12x\n", "Capacita' in parallelo in pF? 100\n", "5.169388 µH\n"}) {
         EXPECT_NE(said.find(line), std::string::npos) << line << "\nin:\n" << said;
