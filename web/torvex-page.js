@@ -294,23 +294,47 @@
     fit();
   }
 
+  // The browser's zoom makes the page's pixels larger (devicePixelRatio grows, the window in them
+  // shrinks): the grid keeps the size it was fitted to at the zoom the tab began with, so the text
+  // grows with the zoom and the screen scrolls where it no longer fits, as on any page. A change of
+  // devicePixelRatio with the window unchanged in the screen's pixels is a zoom; any other (a screen
+  // of another scale) only moves the starting point. Kept for the tab, so that a reload keeps it.
+  let startRatio = Number(sessionStorage.getItem("torvex-ratio")) || devicePixelRatio;
+  let lastRatio = devicePixelRatio;
+  let lastWidth = innerWidth;
+  function zoom() {
+    const ratio = devicePixelRatio;
+    if (ratio !== lastRatio) {
+      const sameWindow = Math.abs(innerWidth * ratio - lastWidth * lastRatio) <= 0.03 * lastWidth * lastRatio;
+      if (!sameWindow) startRatio *= ratio / lastRatio;
+      lastRatio = ratio;
+    }
+    lastWidth = innerWidth;
+    try { sessionStorage.setItem("torvex-ratio", String(startRatio)); } catch (e) { /* kept for this page */ }
+    // A phone's pinch zoom is another matter: it leaves the page's pixels as they are.
+    return touchOnly() ? 1 : ratio / startRatio;
+  }
+
   function fit() {
+    const zoomed = zoom();
     if (upright.matches) return;
     const box = screen.getBoundingClientRect();
     if (!box.width || !box.height) return;
-    const byWidth = box.width / (COLUMNS * cellWidth);
-    const byHeight = box.height / (ROWS * cellHeight);
+    const width = box.width * zoomed;
+    const height = box.height * zoomed;
+    const byWidth = width / (COLUMNS * cellWidth);
+    const byHeight = height / (ROWS * cellHeight);
     const scrolls = touchOnly() && byHeight < byWidth * 0.6;
     let size = scrolls ? byWidth : Math.min(byWidth, byHeight);
     let row = Math.max(6, Math.floor(size * cellHeight));
     size = row / cellHeight;
-    if (size * cellWidth * COLUMNS > box.width) {
+    if (size * cellWidth * COLUMNS > width) {
       row -= 1;
       size = row / cellHeight;
     }
     grid.style.fontSize = `${size}px`;
     grid.style.setProperty("--row", `${row}px`);
-    screen.classList.toggle("scrolls", scrolls);
+    screen.classList.toggle("scrolls", scrolls || zoomed > 1.01);
     followEntryLine();
   }
 

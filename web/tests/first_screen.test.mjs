@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { cellLook, openBrowser, openPage, rows, screenshot, waitForRow } from "./browser.mjs";
+import { cellLook, openBrowser, openPage, painted, rows, screenshot, waitForRow } from "./browser.mjs";
 import { FIRST_SCREEN } from "./screens.mjs";
 
 let session;
@@ -51,6 +51,34 @@ test("the grid stays 80x25 and fits windows large and small", async () => {
               JSON.stringify({ viewport, fit }));
     await page.close();
   }
+});
+
+// The size a glyph of the grid is drawn at, in the screen's pixels, and whether the screen scrolls.
+const glyphs = (page) => page.evaluate(() => {
+  const screen = document.getElementById("screen");
+  return { px: parseFloat(getComputedStyle(document.getElementById("grid")).fontSize) * devicePixelRatio,
+           scrolls: getComputedStyle(screen).overflow === "auto" &&
+                    (screen.scrollWidth > screen.clientWidth || screen.scrollHeight > screen.clientHeight) };
+});
+
+test("the browser's zoom makes the text larger, and the screen scrolls where the grid no longer fits", async () => {
+  const page = await openPage(session, { viewport: { width: 1050, height: 800 } });
+  const normal = await glyphs(page);
+  assert.equal(normal.scrolls, false);
+  // What zoom does to a page: its pixels grow 1.75 times, the window in them shrinks as much.
+  await page.setViewport({ width: 600, height: 457, deviceScaleFactor: 1.75 });
+  await page.waitForFunction(() => devicePixelRatio === 1.75);
+  await painted(page);
+  const zoomed = await glyphs(page);
+  assert.ok(zoomed.px > normal.px * 1.6, JSON.stringify({ normal, zoomed }));
+  assert.equal(zoomed.scrolls, true);
+  await page.keyboard.press("a");
+  await waitForRow(page, 5, (r) => r.includes("A)")); // the keys still reach the program
+  await page.setViewport({ width: 1050, height: 800, deviceScaleFactor: 1 });
+  await page.waitForFunction(() => devicePixelRatio === 1);
+  await painted(page);
+  assert.ok(Math.abs((await glyphs(page)).px - normal.px) < 1);
+  await page.close();
 });
 
 test("nothing but the site is fetched", async () => {
