@@ -392,13 +392,13 @@ TEST(Batch, JsonNumbersHaveTheScreensDigits) {
     std::istringstream lines(csv.out);
     std::string line;
     std::getline(lines, line);
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    for (const nlohmann::json& row : a) {
         ASSERT_TRUE(std::getline(lines, line));
         std::string fields;
         for (const char* key : {"l_uh", "d_cm", "len_cm", "wire_mm", "n", "gap_mm"}) {
-            ASSERT_TRUE(a[i].at(key).is_number()) << key;
+            ASSERT_TRUE(row.at(key).is_number()) << key;
             if (!fields.empty()) fields += ",";
-            fields += a[i].at(key).dump();
+            fields += row.at(key).dump();
         }
         std::string expected = line;
         for (std::size_t at = 0; (at = expected.find(",.", at)) != std::string::npos;)
