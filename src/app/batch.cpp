@@ -114,6 +114,11 @@ struct Texts {
     const char* given_twice;         // after the option
     const char* missing_option;      // then the option
     const char* unreadable;          // then the option, a colon and the value
+    const char* unit_refused;        // then the option, a colon and the value
+    const char* it_takes;            // then the units the option takes
+    const char* bare_number;         // what a bare count takes
+    const char* mixed_units;         // then the option, the next text, a colon and the value
+    const char* name_different_units;
     const char* too_large;
     const char* empty_range;
     const char* zero_step;
@@ -131,6 +136,11 @@ constexpr Texts kEnglish = {
     "is given twice",
     "missing option",
     "unreadable value for",
+    "unit not accepted for",
+    "it takes",
+    "a number without a unit",
+    "the parts of the range for",
+    "name different units",
     "value too large for",
     "empty range for",
     "zero step in the range for",
@@ -148,6 +158,11 @@ constexpr Texts kItalian = {
     "compare due volte",
     "manca l'opzione",
     "valore illeggibile per",
+    "unit\xC3\xA0 non accettata per",
+    "accetta",
+    "un numero senza unit\xC3\xA0",
+    "le parti dell'intervallo per",
+    "hanno unit\xC3\xA0 diverse",
     "valore troppo grande per",
     "intervallo vuoto per",
     "passo nullo nell'intervallo per",
@@ -199,23 +214,29 @@ struct Reader {
         if (value.find_first_not_of(' ') == std::string_view::npos)
             return fail(std::string(option) + " " + t.needs_value);
         r.given[which] = true;
-        Values v = read_values(value, kInputOptions[which].quantity);
+        const Values v = read_values(value, kInputOptions[which].quantity);
         switch (v.error) {
         case ValueError::None: break;
         case ValueError::TooLarge: return fail_on_value(t.too_large, option, value);
         case ValueError::EmptyRange: return fail_on_value(t.empty_range, option, value);
         case ValueError::ZeroStep: return fail_on_value(t.zero_step, option, value);
         case ValueError::TooManyRows: return fail_on_value(t.too_many_values, option, value);
+        case ValueError::Unit: {
+            const std::string_view units = accepted_units(kInputOptions[which].quantity);
+            fail_on_value(t.unit_refused, option, value);
+            return fail(error + "; " + t.it_takes + " " +
+                        (units.empty() ? t.bare_number : std::string(units)));
+        }
+        case ValueError::MixedUnits:
+            return fail(std::string(t.mixed_units) + " " + std::string(option) + " " +
+                        t.name_different_units + ": " + quoted(value));
         default: return fail_on_value(t.unreadable, option, value);
         }
         // The coil's screen asks again for fewer than one turn; here that is a value refused.
-        if (which == N) {
-            for (float n : v.values) {
-                if (!turns_accepted(n))
-                    return fail(std::string(option) + " " + t.fewer_than_one_turn + ": " + quoted(value));
-            }
-        }
-        r.values[which] = std::move(v);
+        // A range's values run one way: its ends are its smallest and largest.
+        if (which == N && !(turns_accepted(v.at(0)) && turns_accepted(v.at(v.count - 1))))
+            return fail(std::string(option) + " " + t.fewer_than_one_turn + ": " + quoted(value));
+        r.values[which] = v;
         return true;
     }
 
@@ -275,13 +296,13 @@ std::vector<Row> rows_of(const Request& r) {
     for (;;) {
         Row row;
         for (std::size_t k = 0; k < cmd.input_count; ++k)
-            row.in[cmd.inputs[k]] = r.values[cmd.inputs[k]].values[at[k]];
+            row.in[cmd.inputs[k]] = r.values[cmd.inputs[k]].at(at[k]);
         row.out = cmd.compute(row.in); // a fault throws ArithmeticFault
         rows.push_back(row);
         std::size_t k = cmd.input_count;
         while (k > 0) {
             --k;
-            if (++at[k] < r.values[cmd.inputs[k]].values.size()) break;
+            if (++at[k] < r.values[cmd.inputs[k]].count) break;
             at[k] = 0;
             if (k == 0) return rows;
         }
@@ -292,7 +313,7 @@ std::vector<Row> rows_of(const Request& r) {
 std::size_t combinations(const Request& r) {
     std::size_t n = 1;
     for (std::size_t k = 0; k < r.command->input_count; ++k) {
-        const std::size_t m = r.values[r.command->inputs[k]].values.size();
+        const std::size_t m = r.values[r.command->inputs[k]].count;
         if (n > kMaxRows / m) return kMaxRows + 1;
         n *= m;
     }

@@ -14,7 +14,7 @@ Screen coil_menu(CalcState& s) {
     print_text("A) Calcola L di una bobina con determinate caratteristiche fisiche ", true);
     print_text("B) Calcola n. di spire per ottenere una determinata L", true);
     print_text("X) Torna al menu precedente", true);
-    s.coil_key = wait_key();
+    s.coil_key = wait_key(KeyWait::choice("ABX"));
     if (is_choice(s.coil_key, 'A')) return Screen::COIL_L;
     if (is_choice(s.coil_key, 'X')) return Screen::MAIN_MENU;
     if (is_choice(s.coil_key, 'B')) return Screen::TURNS;
@@ -35,7 +35,7 @@ Screen coil_l(CalcState& s) {
     print_text("L'induttanza di questa bobina e' di ", false);
     print_number(s.l, false);
     print_text(micro_henry(), true);
-    s.coil_l_key = wait_key();
+    s.coil_l_key = wait_key(KeyWait::go_on());
     return Screen::COIL_MENU;
 }
 

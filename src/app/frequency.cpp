@@ -23,7 +23,7 @@ Screen fr_calc(CalcState& s) {
     print_text("kHz, pari a una lunghezza d'onda di", false);
     print_number(s.wavelength, false);
     print_text("m.", true);
-    s.fr_key = wait_key();
+    s.fr_key = wait_key(KeyWait::go_on());
     return Screen::MAIN_MENU;
 }
 

@@ -30,7 +30,7 @@ Screen main_menu(CalcState& s, bool clear) {
     }
     print_menu_body();
     for (;;) {
-        s.main_key = wait_key();
+        s.main_key = wait_key(KeyWait::choice("ABCX"));
         if (is_choice(s.main_key, 'A')) return Screen::LC_MENU;
         if (is_choice(s.main_key, 'X')) return Screen::EXIT_SCREEN;
         if (is_choice(s.main_key, 'C')) return Screen::COIL_MENU;

@@ -26,7 +26,7 @@ Screen lc_menu(CalcState& s) {
     print_text(" A) Calcola L per un determinato valore di C ", true);
     print_text(" B) calcola C per un determinato valore di L", true);
     print_text(" X) torna al menu precedente", true);
-    s.lc_key = wait_key();
+    s.lc_key = wait_key(KeyWait::choice("ABX"));
     if (is_choice(s.lc_key, 'A')) return Screen::L_CALC;
     if (is_choice(s.lc_key, 'X')) return Screen::MAIN_MENU;
     if (is_choice(s.lc_key, 'B')) return Screen::C_CALC;
@@ -45,7 +45,7 @@ Screen l_calc(CalcState& s) {
     print_text(micro_henry(), true);
     print_text("", true);
     print_text("Vuoi calcolare la bobina? (S/N)", true);
-    s.l_calc_key = wait_key();
+    s.l_calc_key = wait_key(KeyWait::choice("SN"));
     return is_choice(s.l_calc_key, 'S') ? Screen::TURNS_FOR_L : Screen::LC_MENU;
 }
 
@@ -60,7 +60,7 @@ Screen c_calc(CalcState& s) {
     print_text("kHZ necessita un C di", false);
     print_number(s.c, false);
     print_text("pF", true);
-    s.c_calc_key = wait_key();
+    s.c_calc_key = wait_key(KeyWait::go_on());
     return Screen::LC_MENU;
 }
 

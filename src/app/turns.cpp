@@ -40,7 +40,7 @@ Screen turns(CalcState& s) {
     start_screen(" Calcola n. di spire per ottenere una determinata L");
     s.l = input_number(inductance_prompt());
     turns_and_gap(s, kTurnsSegment);
-    s.turns_key = wait_key();
+    s.turns_key = wait_key(KeyWait::choice_or_go_on("R"));
     return is_choice(s.turns_key, 'R') ? Screen::TURNS : Screen::COIL_MENU;
 }
 
@@ -51,7 +51,7 @@ Screen turns_for_l(CalcState& s) {
     print_number(s.l, false);
     print_text(micro_henry(), true);
     turns_and_gap(s, kTurnsForLSegment);
-    s.turns_for_l_key = wait_key();
+    s.turns_for_l_key = wait_key(KeyWait::choice_or_go_on("R"));
     return is_choice(s.turns_for_l_key, 'R') ? Screen::TURNS_FOR_L : Screen::MAIN_MENU;
 }
 
