@@ -242,8 +242,9 @@ TEST(Batch, RefusalsAreOneLineWithStatus2) {
               "torvex l: manca l'opzione --c (torvex --help elenca le opzioni)\n");
     EXPECT_EQ(run({"fr", "--c", "x", "--l", "1"}, Language::Italian).err,
               "torvex fr: valore illeggibile per --c: 'x' (torvex --help elenca le opzioni)\n");
-    // --help among a command's options answers as --help does.
-    EXPECT_EQ(run({"l", "--fr", "7000", "--help"}).out, run({"--help"}).out);
+    // --help among a command's options answers with that command's help.
+    EXPECT_EQ(run({"l", "--fr", "7000", "--help"}).out, run({"l", "--help"}).out);
+    EXPECT_EQ(run({"l", "--help"}).out.rfind("Usage: torvex l --fr FR --c C", 0), 0u);
 }
 
 TEST(Batch, ArithmeticFaultIsTheReportWithStatus1) {
