@@ -13,6 +13,8 @@ const TYPES = {
   ".woff2": "font/woff2",
   ".txt": "text/plain; charset=utf-8",
   ".png": "image/png",
+  ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
 };
 
 export const SITE = resolve(fileURLToPath(new URL("../build-web/site", import.meta.url)));

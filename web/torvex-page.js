@@ -182,17 +182,20 @@
   const plain = (text) => text.replace(/[\u2500-\u259F\u25A0-\u25FF]+/g, " ").replace(/\s+/g, " ").trim();
 
   // Each row whose words changed is announced, top to bottom, except the entry line while it is being
-  // typed in (its text is the text area's, read as the user types).
+  // typed in (its text is the text area's, read as the user types). The entry line the cursor has just
+  // left is announced whole, with the value typed in it, changed in this frame or not; then what
+  // follows it (the next prompt, a result, a refusal).
   function speak() {
     const lines = [];
-    const typing = cursor.shown && entryRow === cursor.row;
+    const typingRow = cursor.shown ? cursor.row : 0;
     for (let r = 0; r < ROWS; r++) {
       const text = plain(rowText(wanted, r));
-      if (text === spoken[r]) continue;
+      const left = entryRow === r + 1 && typingRow !== entryRow;
+      if (text === spoken[r] && !left) continue;
       spoken[r] = text;
-      if (text && !(typing && r === cursor.row - 1)) lines.push(text);
+      if (text && !(typingRow === r + 1 && entryRow === typingRow)) lines.push(text);
     }
-    entryRow = cursor.shown ? cursor.row : 0;
+    entryRow = typingRow;
     mirrorEntryLine();
     if (!lines.length) return;
     const said = document.createElement("p");
@@ -240,7 +243,7 @@
   let cellHeight = 1.17;
   function measureFont() {
     const probe = document.createElement("canvas").getContext("2d");
-    probe.font = '100px "TORVEX cp437"';
+    probe.font = '100px "TORVEX cp437", monospace';
     const m = probe.measureText("W");
     if (m.width > 0) cellWidth = m.width / 100;
     if (m.fontBoundingBoxAscent) cellHeight = (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) / 100;
@@ -322,16 +325,25 @@
   const isLetter = (ev, letter) => letterOf(ev) === letter || ev.code === "Key" + letter.toUpperCase();
 
   // Keys the program gives no meaning to, which stay the browser's: zoom, full screen, the developer
-  // tools, and Tab where no entry line takes it.
+  // tools and reload (F5) everywhere, and the history (Alt with an arrow or Home), which the PC
+  // keyboard does not report. Where no entry line is open (a menu, a question, a wait for a key) the
+  // program reads only the key's character: Ctrl or Alt with a key is the browser's (find, print, save,
+  // the address bar, reload) except Ctrl+C and Ctrl+Break, the break key. At an entry line Ctrl with a
+  // letter edits the line (Ctrl+R is Ins, Ctrl+F a word to the right), and Tab is the program's.
   function browsersKey(ev) {
     const ctrl = ev.ctrlKey || ev.metaKey;
     if (ctrl && !ev.altKey && ["=", "+", "-", "_", "0"].includes(ev.key)) return true;
     if (ctrl && ["NumpadAdd", "NumpadSubtract", "Numpad0", "Equal", "Minus", "Digit0"].includes(ev.code) &&
         !/^[a-z]$/i.test(ev.key)) return true;
     if ((ev.key === "F11" || ev.key === "F12") && !ev.ctrlKey && !ev.altKey && !ev.shiftKey) return true;
+    if (ev.key === "F5" && !ev.altKey) return true;
+    if (ev.altKey && !ev.ctrlKey && ["ArrowLeft", "ArrowRight", "Home", "BrowserBack", "BrowserForward"].includes(ev.key)) return true;
     if (ev.ctrlKey && ev.shiftKey && ["i", "j", "c", "k"].some((l) => isLetter(ev, l))) return true;
     if (ev.metaKey && ev.altKey && ["i", "j", "c"].some((l) => isLetter(ev, l))) return true;
     if (ev.key === "Tab" && !ev.ctrlKey && !ev.altKey && !cursor.shown) return true;
+    const altGraph = ev.getModifierState && ev.getModifierState("AltGraph");
+    if (!cursor.shown && (ev.ctrlKey || ev.altKey) && !altGraph && !(ev.ctrlKey && ev.altKey && ev.key.length === 1) &&
+        !(ev.ctrlKey && !ev.altKey && (isLetter(ev, "c") || ev.key === "Pause" || ev.key === "Cancel"))) return true;
     return false;
   }
 
@@ -628,7 +640,13 @@
 
     const compiled = singleFile ? null : loadWasm();
     if (compiled) compiled.catch(() => {}); // reported below, once awaited
-    await document.fonts.load('16px "TORVEX cp437"');
+    // A font that does not come (refused by the server, held back by a content blocker) leaves the
+    // system's monospace font, in which the program runs as well.
+    try {
+      await document.fonts.load('16px "TORVEX cp437"');
+    } catch (e) {
+      console.warn("torvex-cp437.woff2:", e.message);
+    }
     performance.mark("torvex:font");
     measureFont();
     setUpTouchRow();

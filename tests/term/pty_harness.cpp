@@ -67,8 +67,11 @@ struct Redirects {
     ::unsetenv("LC_CTYPE");
     if (o.lang) ::setenv("LANG", o.lang, 1);
     else ::unsetenv("LANG");
-    ::unsetenv("LINES");
-    ::unsetenv("COLUMNS");
+    // Nothing of the terminal the tests were started from: ctest clears it too (tests/environment.cmake),
+    // and this holds when the test program is run by hand in a multiplexer.
+    for (const char* name :
+         {"LINES", "COLUMNS", "TMUX", "TMUX_PANE", "STY", "WINDOW", "TERMINFO", "TERMINFO_DIRS"})
+        ::unsetenv(name);
     for (const auto& [name, value] : o.env) ::setenv(name.c_str(), value.c_str(), 1);
     if (o.command.empty()) ::execl(TORVEX_BINARY, TORVEX_BINARY, static_cast<char*>(nullptr));
     std::vector<char*> argv;

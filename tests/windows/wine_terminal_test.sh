@@ -178,6 +178,34 @@ for way in cells sequences; do
   wait_for $s "status 0"
 done
 
+# A console window larger than the screen, as Windows 10 opens one (120x30), its rows full of the
+# shell's earlier lines: the screen at the top left and the rest of the window blank in the console's
+# own colours; at the end the shell's lines back as they were, the cursor below them.
+s=large
+filler=$(printf '%.0s=' $(seq 96))
+lines=()
+for n in $(seq -w 1 28); do lines+=("echo $n $filler$n"); done
+joined=$(printf '%s& ' "${lines[@]}")
+tmux_ new-session -d -s $s -x 120 -y 30 \
+  "wine cmd /c '$joined$(winepath -w "$exe")'; echo \"status \$?\"; sleep 600"
+wait_for $s "MENU PRINCIPALE"
+expect_row $s 16 "$menu_row"
+beyond=$(screen $s | LC_ALL=C.UTF-8 sed -n 's/^.\{80\}//p' | tr -d ' \n')
+[ -z "$beyond" ] || fail $s "the shell's text beyond column 80: $beyond"
+below=$(screen $s | sed -n '26,30p' | tr -d ' \n')
+[ -z "$below" ] || fail $s "the shell's text below row 25: $below"
+# What is blank is in the console's own colours: tmux sends no colour for those cells.
+tmux_ capture-pane -e -p -t $s | sed -n '26,30p' | grep -q $'\e\\[' && fail $s "colours below row 25"
+tmux_ capture-pane -e -p -t $s | sed -n '1,25p' | sed 's/\x1b\[[0-9;]*m//g' | LC_ALL=C.UTF-8 grep -q '^.\{81\}' &&
+  fail $s "a row wider than 80 columns"
+keys $s x q
+wait_for $s "status 0"
+for n in 1 14 28; do
+  printf -v nn '%02d' $n
+  expect_row $s $n "$nn $filler$nn"
+done
+expect_row $s 29 "status 0"
+
 # The plain face: lines of text only, each typed and edited in the console's own line mode.
 s=lines
 tmux_ new-session -d -s $s -x 80 -y 25 "wine '$exe' --plain; echo \"status \$?\"; sleep 600"

@@ -9,7 +9,8 @@ import { serve } from "../serve.mjs";
 
 const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
 
-// A browser with a profile of its own, and the site's address. close() ends both and the server.
+// A browser with a profile of its own, the site's address and its server (an http.Server: its
+// "request" events are every request the site is asked). close() ends the browser and the server.
 export async function openBrowser({ root } = {}) {
   const { server, url } = await serve(root);
   const profile = mkdtempSync(join(tmpdir(), "torvex-chromium-"));
@@ -21,6 +22,7 @@ export async function openBrowser({ root } = {}) {
   return {
     browser,
     url,
+    server,
     async close() {
       await browser.close();
       server.close();

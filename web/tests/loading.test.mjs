@@ -65,6 +65,28 @@ test("a missing torvex.wasm is named with the server's answer, in readable colou
   await page.close();
 });
 
+test("a font that does not come leaves the system's monospace font, and the program runs", async () => {
+  for (const refuse of [(r) => r.respond({ status: 404, contentType: "text/plain", body: "no" }),
+                        (r) => r.abort("blockedbyclient")]) {
+    const page = await openPage(session, {
+      intercept: (r) => (r.url().endsWith(".woff2") ? refuse(r) : r.continue()),
+    });
+    assert.deepEqual(await rows(page), FIRST_SCREEN);
+    const look = await page.evaluate(() => ({
+      status: document.getElementById("status").textContent,
+      font: getComputedStyle(document.getElementById("grid")).fontFamily,
+      fits: document.getElementById("grid").getBoundingClientRect().right <= innerWidth,
+    }));
+    assert.equal(look.status, "");
+    assert.ok(look.fits);
+    assert.match(look.font, /monospace$/);
+    await page.keyboard.press("a");
+    await page.keyboard.press("a");
+    await waitForRow(page, 6, FR_PROMPT);
+    await page.close();
+  }
+});
+
 test("opened from the disk: the page says how to open it; torvex.html just works", async () => {
   const page = await openPage(session, { wait: false, url: pathToFileURL(join(SITE, "index.html")).href });
   await page.waitForFunction(() => document.getElementById("status").textContent !== "");

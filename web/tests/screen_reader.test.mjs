@@ -1,6 +1,6 @@
-// What a screen reader finds: the rows as text, Italian labels, each new line announced through a
-// polite live region (not the entry line while it is typed in), and the entry line as the input's
-// text, with the caret where the cursor is.
+// What a screen reader finds: the rows as text, Italian labels, a level-one heading, each new line
+// announced through a polite live region (the entry line once, with its value, when Enter takes it),
+// and the entry line as the input's text, with the caret where the cursor is.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -23,6 +23,7 @@ test("the rows are text in the accessibility tree, with Italian labels", async (
                                             document.documentElement.lang,
                                             document.getElementById("announce").getAttribute("aria-live")]);
   assert.deepEqual(labels, ["Tastiera di TORVEX", "Schermo di TORVEX", "it", "polite"]);
+  assert.match(await page.evaluate(() => document.querySelector("h1").textContent), /^TORVEX/);
   assert.ok((await said(page))[0].includes("MENU PRINCIPALE"));
   await page.close();
 });
@@ -47,8 +48,10 @@ test("the prompts and the result of L_CALC are announced; the entry line is the 
   await waitForRow(page, 11, "Vuoi calcolare la bobina? (S/N)");
   await page.waitForFunction((n) => document.getElementById("announce").children.length > n + 1, {}, before);
   const lines = (await said(page)).slice(before);
-  // Typing was not announced row by row: the next prompt, then the result with the question.
-  assert.deepEqual(lines, [C_PROMPT.trim(),
+  // Typing was not announced key by key: each value once, with its prompt, when Enter took it; then
+  // the next prompt, or the result with its question.
+  assert.deepEqual(lines, [FR_PROMPT.trim() + " 7000\n" + C_PROMPT.trim(),
+                           C_PROMPT.trim() + " 100\n" +
                            "Per ottenere la risonanza del circuito LC a 7000 kHZ necessita una L di\n5.169388 µH\n" +
                            "Vuoi calcolare la bobina? (S/N)"]);
   await page.close();

@@ -35,9 +35,9 @@ WORD cell_attributes(const Frame& frame, const Cell& cell) {
 }
 
 ConsoleCells::ConsoleCells(HANDLE out, bool without_colour) : out_(out) {
-    if (!without_colour) return;
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    plain_ = GetConsoleScreenBufferInfo(out, &info) ? static_cast<WORD>(info.wAttributes & 0xff) : WORD{0x07};
+    if (GetConsoleScreenBufferInfo(out, &info)) own_ = static_cast<WORD>(info.wAttributes & 0xff);
+    if (without_colour) plain_ = own_;
 }
 
 void ConsoleCells::draw(const Frame& frame, TermSize size) {
@@ -68,6 +68,7 @@ void ConsoleCells::draw(const Frame& frame, TermSize size) {
         }
     }
     const COORD origin = window_origin(out_);
+    const bool whole = !valid_;
     if (last >= 0) {
         SMALL_RECT area{origin.X, static_cast<SHORT>(origin.Y + first),
                         static_cast<SHORT>(origin.X + kColumns - 1), static_cast<SHORT>(origin.Y + last)};
@@ -76,7 +77,28 @@ void ConsoleCells::draw(const Frame& frame, TermSize size) {
         shown_ = want;
         valid_ = true;
     }
+    if (whole) clear_beyond(size, rows, origin);
     place_cursor(frame, rows);
+}
+
+// The window beyond the screen's 80 columns and its rows, blank in the console's own colours: a larger
+// window shows nothing of what stood there before, as a terminal's clear leaves it.
+void ConsoleCells::clear_beyond(TermSize size, int rows, COORD origin) {
+    const auto blank_area = [&](int left, int top, int cols, int height) {
+        if (cols <= 0 || height <= 0) return;
+        CHAR_INFO blank{};
+        blank.Char.UnicodeChar = L' ';
+        blank.Attributes = own_;
+        std::vector<CHAR_INFO> cells(static_cast<std::size_t>(cols) * static_cast<std::size_t>(height),
+                                     blank);
+        SMALL_RECT area{static_cast<SHORT>(origin.X + left), static_cast<SHORT>(origin.Y + top),
+                        static_cast<SHORT>(origin.X + left + cols - 1),
+                        static_cast<SHORT>(origin.Y + top + height - 1)};
+        WriteConsoleOutputW(out_, cells.data(), COORD{static_cast<SHORT>(cols), static_cast<SHORT>(height)},
+                            COORD{0, 0}, &area);
+    };
+    blank_area(kColumns, 0, size.cols - kColumns, size.rows);
+    blank_area(0, rows, std::min(size.cols, kColumns), size.rows - rows);
 }
 
 void ConsoleCells::place_cursor(const Frame& frame, int rows) {

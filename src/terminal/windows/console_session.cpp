@@ -22,10 +22,11 @@ DWORD g_out_mode = 0;
 CONSOLE_CURSOR_INFO g_cursor{};
 OutputWay g_way = OutputWay::None;
 std::atomic<bool> g_out_taken{false};
-// With cells: the window as it was, and where its cursor stood.
+// With cells: the window as it was, where its cursor stood, and the attributes of what is written.
 std::vector<CHAR_INFO> g_window;
 SMALL_RECT g_window_area{};
 COORD g_cursor_at{};
+WORD g_attributes = 0;
 
 bool is_wine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -57,6 +58,7 @@ void keep_window(HANDLE out) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out, &info)) return;
     g_cursor_at = info.dwCursorPosition;
+    g_attributes = info.wAttributes;
     g_window_area = info.srWindow;
     const SHORT cols = static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1);
     const SHORT rows = static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1);
@@ -71,6 +73,7 @@ void give_back_window() {
     const SHORT rows = static_cast<SHORT>(g_window_area.Bottom - g_window_area.Top + 1);
     SMALL_RECT area = g_window_area;
     WriteConsoleOutputW(g_out, g_window.data(), COORD{cols, rows}, COORD{0, 0}, &area);
+    SetConsoleTextAttribute(g_out, g_attributes);
     SetConsoleCursorPosition(g_out, g_cursor_at);
 }
 
