@@ -188,7 +188,7 @@ LanguageAsked take_language(std::vector<std::string>& args) {
             rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
             break;
         }
-        std::optional<std::string> value;
+        std::string value;
         if (a == "--lang") {
             if (i + 1 == args.size()) {
                 asked.missing = true;
@@ -201,8 +201,8 @@ LanguageAsked take_language(std::vector<std::string>& args) {
             rest.push_back(a);
             continue;
         }
-        if (*value == "en") asked.language = Language::English;
-        else if (*value == "it") asked.language = Language::Italian;
+        if (value == "en") asked.language = Language::English;
+        else if (value == "it") asked.language = Language::Italian;
         else if (!asked.refused) asked.refused = value;
     }
     args = std::move(rest);
