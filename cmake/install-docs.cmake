@@ -3,7 +3,8 @@
 # - The manual pages name the documentation folder of that prefix, and are compressed with gzip's best
 #   ratio and no name or time stamp in the header, so that two installs give the same bytes.
 # - The README keeps only the links whose targets are installed beside it; any other link is left as
-#   its text, so that every link of the installed copy resolves.
+#   its text, so that every link of the installed copy resolves, and what is marked as for the source
+#   only (the developers' guide, which is not installed) is left out.
 # Set by the caller: TORVEX_SOURCE_DIR, TORVEX_WORK_DIR, TORVEX_DOCDIR, TORVEX_MANDIR (relative to the
 # prefix, or absolute; unset: no manual pages), TORVEX_GZIP (empty without gzip), TORVEX_INSTALLED_DOCS
 # (paths relative to the documentation folder).
@@ -54,6 +55,32 @@ foreach(page IN LISTS pages)
 endforeach()
 
 file(READ "${TORVEX_SOURCE_DIR}/README.md" readme)
+# What stands between "<!-- source only -->" and "<!-- end source only -->" speaks of files that are
+# not installed (the developers' guide): the installed copy leaves it out, and where it was whole lines
+# no more blank lines are left than one.
+set(source_only "<!-- source only -->")
+set(end_source_only "<!-- end source only -->")
+string(LENGTH "${end_source_only}" end_length)
+while(TRUE)
+  string(FIND "${readme}" "${source_only}" from)
+  if(from EQUAL -1)
+    break()
+  endif()
+  string(FIND "${readme}" "${end_source_only}" to)
+  if(to LESS from)
+    message(FATAL_ERROR "README.md: \"${source_only}\" without its \"${end_source_only}\" after it")
+  endif()
+  math(EXPR after "${to} + ${end_length}")
+  string(SUBSTRING "${readme}" 0 ${from} before)
+  string(SUBSTRING "${readme}" ${after} -1 rest)
+  if(before MATCHES "(^|\n)$" AND rest MATCHES "^\n")
+    string(SUBSTRING "${rest}" 1 -1 rest)
+    if(before MATCHES "\n\n$" AND rest MATCHES "^\n")
+      string(SUBSTRING "${rest}" 1 -1 rest)
+    endif()
+  endif()
+  set(readme "${before}${rest}")
+endwhile()
 string(REGEX MATCHALL "!?\\[[^][]*\\]\\([^()]*\\)" links "${readme}")
 list(REMOVE_DUPLICATES links)
 foreach(link IN LISTS links)

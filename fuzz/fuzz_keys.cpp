@@ -1,6 +1,7 @@
 // Feeds the key decoder byte streams with time gaps between the bytes.
 // Raw mode: any bytes at all; every key out must be a whole key, and an Esc character may only come
-// from a lone ESC that timed out or from ESC ESC followed by something that is no sequence.
+// from a lone ESC that timed out, from ESC ESC followed by something that is no sequence, or from ESC
+// before a digit, a sign or a blank.
 // Oracle mode: a stream of known pieces, with one random CSI sequence among them; the keys out must
 // be exactly the pieces' keys, and the random sequence must give one key that is not a character.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -43,6 +44,12 @@ void check_whole(const Key& k) {
     }
 }
 
+// A printable byte that is no letter and begins no sequence: after ESC, the Esc key and its own.
+bool esc_then_key(std::uint8_t b) {
+    const bool letter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+    return b >= 0x20 && b < 0x7F && !letter && b != '[' && b != ']' && b != '_';
+}
+
 void raw_mode(FuzzedDataProvider& in) {
     KeyDecoder d;
     std::vector<Key> out;
@@ -66,8 +73,9 @@ void raw_mode(FuzzedDataProvider& in) {
         for (const Key& k : out) {
             check_whole(k);
             if (k == Key::ch(27))
-                check(timed_out || (prev[0] == 27 && prev[1] == 27 && b != '[' && b != 'O'),
-                      "Esc character that is neither a lone ESC nor ESC ESC");
+                check(timed_out || (prev[0] == 27 && prev[1] == 27 && b != '[' && b != 'O') ||
+                          (prev[1] == 27 && esc_then_key(b)),
+                      "Esc character that is neither a lone ESC, ESC ESC nor ESC before a digit or sign");
         }
         prev[0] = prev[1];
         prev[1] = b;
@@ -100,7 +108,7 @@ const std::vector<Piece>& pieces() {
         {"\033[A", {sc(72)}}, {"\033OB", {sc(80)}}, {"\033[H", {sc(71)}}, {"\033[4~", {sc(79)}},
         {"\033OP", {sc(59)}}, {"\033[24~", {sc(134)}}, {"\033[1;5D", {sc(115)}}, {"\033[5;5~", {sc(132)}},
         {"\033[1;2P", {sc(84)}}, {"\033O2Q", {sc(85)}}, {"\033[[E", {sc(63)}}, {"\033[P", {Key::brk()}},
-        {"\033[34~", {sc(93)}}, {"\033[Z", {sc(15)}}, {"\033a", {sc(30)}}, {"\0330", {sc(129)}},
+        {"\033[34~", {sc(93)}}, {"\033[Z", {sc(15)}}, {"\033a", {sc(30)}}, {"\0330", {ch(27), ch('0')}},
         {"\033\033[A", {Key::ignored()}}, {"\033\033OP", {sc(104)}}, {"\033[1;5A", {Key::ignored()}},
         {"\033[200~", {Key::ignored()}}, {"\033]0;title\007", {Key::ignored()}},
         {"\033[<0;3;4M", {Key::ignored()}}, {"\033[M !!", {Key::ignored()}},

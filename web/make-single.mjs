@@ -14,8 +14,8 @@ let html = read("index.html")
   .split("\n").filter((line) => !line.startsWith("<!--preload-->") && !line.includes('rel="manifest"')).join("\n")
   .replace('url("torvex-cp437.woff2")', () => `url("data:font/woff2;base64,${font}")`)
   .replace('href="torvex-icon.svg"', () => `href="data:image/svg+xml;base64,${readFileSync(join(site, "torvex-icon.svg")).toString("base64")}"`)
-  .replace('<!--program--><script src="torvex.js"></script>',
+  .replace('<!--program--><script src="torvex.js" defer></script>',
            () => `<script>window.torvexSingleFile = true;</script>\n<script>${inline(readFileSync(programJs, "utf8"))}</script>`)
-  .replace('<!--page--><script src="torvex-page.js"></script>', () => `<script>${inline(read("torvex-page.js"))}</script>`);
+  .replace('<!--page--><script src="torvex-page.js" defer></script>', () => `<script>${inline(read("torvex-page.js"))}</script>`);
 if (html.includes('src="torvex')) throw new Error("torvex.html still loads a file");
 writeFileSync(join(site, "torvex.html"), html);

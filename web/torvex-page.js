@@ -18,15 +18,9 @@
   const MODIFIER_KEYS = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock",
                                  "ScrollLock", "Fn", "FnLock", "Hyper", "Super", "Symbol", "SymbolLock"]);
   const MOD = { shift: 1, ctrl: 2, alt: 4, altGraph: 8 };
-  const TEXTS = {
-    ended: "Il programma è terminato: premere un tasto o toccare lo schermo per avviarlo di nuovo.",
-    fromDisk: "Questa pagina non si apre dal disco: va servita da un server web (per esempio " +
-              "«python3 -m http.server» nella sua cartella, poi http://localhost:8000/). " +
-              "Dal disco si apre invece il file torvex.html, che contiene tutto il programma.",
-    fetchFailed: (file, why) => `Impossibile caricare ${file}: ${why}. Ricaricare la pagina per riprovare.`,
-    networkError: "errore di rete",
-    programError: "Il programma si è interrotto per un errore interno.",
-  };
+  // The page's words, in the language chosen (index.html keeps the catalogues and the choice).
+  const boot = window.torvexBoot;
+  const say = boot.say;
 
   // Figures that tests and the benchmark read: when the first frame was drawn, how long each key
   // took to be painted and in how many animation frames, the bells asked and the tones played, and
@@ -228,7 +222,7 @@
     lettersKey.hidden = !cursor.shown || state !== "running";
     lettersKey.setAttribute("aria-pressed", String(lettersAtEntry));
     lettersKey.textContent = lettersAtEntry ? "123" : "ABC";
-    lettersKey.setAttribute("aria-label", lettersAtEntry ? "Tastiera con cifre" : "Tastiera con lettere");
+    lettersKey.setAttribute("aria-label", lettersAtEntry ? say("keyDigitsLabel") : say("keyLettersLabel"));
     if (input.inputMode === mode) return;
     input.inputMode = mode;
     // A soft keyboard takes the new kind when the field is focused anew.
@@ -356,8 +350,11 @@
   // The selection as lines without the rows' trailing blanks.
   const cleanCopy = (text) => text.split("\n").map((line) => line.replace(/[ \u00A0]+$/, "")).join("\n").replace(/\n+$/, "");
 
+  // The page's own controls (the language) take their keys and taps themselves.
+  const ownControl = (target) => target !== input && target.closest && target.closest("#bar");
+
   function onKeyDown(ev) {
-    if (ev.isComposing || ev.keyCode === 229) return;
+    if (ev.isComposing || ev.keyCode === 229 || ownControl(ev.target)) return;
     if (ev.key === "Unidentified" || ev.key === "Dead" || ev.key === "Process" || MODIFIER_KEYS.has(ev.key)) return;
     wakeAudio();
     const ctrl = (ev.ctrlKey || ev.metaKey) && !ev.altKey;
@@ -448,11 +445,13 @@
   // A tap never takes the focus from the text area (the soft keyboard would close); a mouse press on
   // the grid starts a selection.
   function onMouseDown(ev) {
+    if (ownControl(ev.target)) return;
     if (lastPointer !== "mouse" || !grid.contains(ev.target)) ev.preventDefault();
   }
 
   function onPointerUp(ev) {
     if (ev.target.closest && ev.target.closest("#keys")) return;
+    if (ownControl(ev.target)) return;
     if (selectedText()) return;
     focusInput();
     if (state === "ended") start();
@@ -545,26 +544,32 @@
 
   function fail(text) {
     state = "failed";
-    const loading = $("loading");
-    if (loading) loading.remove();
-    setStatus(text, true);
+    boot.fail(text);
   }
 
+  // The engine's own words on a file that is no program stay in the console; the page says which
+  // file and what to do.
   async function loadWasm() {
+    const file = "torvex.wasm";
     let response;
     try {
-      response = await fetch("torvex.wasm");
+      response = await fetch(file);
     } catch (e) {
-      throw new Error(location.protocol === "file:" ? TEXTS.fromDisk : TEXTS.fetchFailed("torvex.wasm", TEXTS.networkError));
+      throw new Error(location.protocol === "file:" ? say("fromDisk") : say("fetchFailed", { file, why: say("networkError") }));
     }
     if (!response.ok) {
-      throw new Error(TEXTS.fetchFailed("torvex.wasm", `il server risponde ${response.status} ${response.statusText}`.trim()));
+      throw new Error(say("fetchFailed", { file, why: say("serverAnswer", { status: `${response.status} ${response.statusText}`.trim() }) }));
     }
-    // Compiled while it arrives, where the server names its type.
-    if (WebAssembly.compileStreaming && response.headers.get("Content-Type") === "application/wasm") {
-      return WebAssembly.compileStreaming(response);
+    try {
+      // Compiled while it arrives, where the server names its type.
+      if (WebAssembly.compileStreaming && response.headers.get("Content-Type") === "application/wasm") {
+        return await WebAssembly.compileStreaming(response);
+      }
+      return await WebAssembly.compile(await response.arrayBuffer());
+    } catch (e) {
+      console.error(e);
+      throw new Error(say("fetchFailed", { file, why: say("damaged") }));
     }
-    return WebAssembly.compile(await response.arrayBuffer());
   }
 
   // Each run is a fresh instance of the program, so nothing of the last run is left over. The first
@@ -603,16 +608,7 @@
     window.torvex.running = false;
     stats.exits.push(status);
     setInputMode();
-    setStatus((status === -1 ? TEXTS.programError + " " : "") + TEXTS.ended);
-  }
-
-  async function scriptMissing() {
-    try {
-      const r = await fetch("torvex.js", { method: "HEAD" });
-      return TEXTS.fetchFailed("torvex.js", r.ok ? "il file non è valido" : `il server risponde ${r.status} ${r.statusText}`.trim());
-    } catch (e) {
-      return location.protocol === "file:" ? TEXTS.fromDisk : TEXTS.fetchFailed("torvex.js", TEXTS.networkError);
-    }
+    setStatus((status === -1 ? say("programError") + " " : "") + say("ended"));
   }
 
   async function main() {
@@ -637,6 +633,11 @@
     wanted.fill(0);
     for (let i = 0; i < wanted.length; i += WORDS) wanted[i] = 32;
     focusInput();
+    // The keys typed before this script ran, and what a soft keyboard typed into the text area.
+    for (const k of boot.takeKeys()) press(k.key, k.code, k.mods);
+    if (input.value) type(input.value);
+    input.value = "";
+    setUpLanguage();
 
     const compiled = singleFile ? null : loadWasm();
     if (compiled) compiled.catch(() => {}); // reported below, once awaited
@@ -651,8 +652,9 @@
     measureFont();
     setUpTouchRow();
     fit();
-    if (typeof createTorvex !== "function") {
-      fail(await scriptMissing());
+    if (typeof createTorvex !== "function" || boot.failed) {
+      state = "failed";
+      boot.explain("torvex.js");
       return;
     }
     try {
@@ -663,6 +665,26 @@
       return;
     }
     start();
+  }
+
+  // ---- the language: the page's words at once, and the program's from a new run -------------------
+  function setUpLanguage() {
+    const select = $("lang");
+    for (const [code, name] of boot.languages) {
+      const option = document.createElement("option");
+      option.value = code;
+      option.lang = code;
+      option.textContent = name;
+      select.append(option);
+    }
+    select.value = boot.lang;
+    $("language").hidden = false;
+    select.addEventListener("change", () => {
+      boot.choose(select.value);
+      setInputMode();
+      if (state === "ended") setStatus(say("ended"));
+      focusInput();
+    });
   }
 
   // The service worker fetches the whole site again to keep it: only once the first frame is shown.

@@ -15,6 +15,7 @@ constexpr std::uint8_t kEsc = 0x1B;
 bool is_param(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
 bool is_intermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
 bool is_final(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool is_letter(std::uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
 
 Key plain_key(std::uint8_t b) {
     if (b == 0) return Key::scan(scan::ctrl_2);
@@ -127,8 +128,13 @@ void KeyDecoder::after_esc(std::uint8_t byte, std::vector<Key>& out) {
         } else if (byte >= 0x80) {
             alt_ = true; // Alt with a typed character: read it whole, then drop it
             begin_utf8(byte, out);
-        } else {
+        } else if (is_letter(byte) || byte < 0x20 || byte == 0x7F) {
             finish(alt_key(byte), out);
+        } else {
+            // Alt with a digit, a sign or a blank means nothing here, while Esc and then a number
+            // is how a line is typed again: the Esc key, then the byte's own key.
+            out.push_back(Key::ch(kEsc));
+            finish(plain_key(byte), out);
         }
     }
 }

@@ -1,6 +1,10 @@
 #pragma once
 // Turns the bytes a terminal sends into keys, by a table of sequences. Fed bytes and virtual time,
 // it never blocks: a lone ESC is the Esc key only once nothing has followed it for kEscDelayMs.
+// ESC and a letter within that delay is Alt with the letter, and ESC and a control byte Alt with
+// that key; ESC and any other printable byte (a digit, a sign, a blank) is the Esc key and then that
+// byte's own key, since Alt with it means nothing to the program and a quick Esc before a number
+// (one read through a multiplexer) must not lose the number's first digit.
 #include <array>
 #include <cstdint>
 #include <string_view>

@@ -26,6 +26,10 @@ while IFS= read -r target; do
   case $target in *://* | '#'*) continue ;; esac
   [ -e "$docdir/${target%%#*}" ] || fail "the installed README links $target, which is not installed"
 done < <(grep -o '](\([^()]*\))' "$docdir/README.md" | sed 's/^](\(.*\))$/\1/')
+# Nor does it name a document that is not installed beside it (the developers' guide).
+for named in $(grep -o '[A-Za-z0-9_./-]*\.md\b' "$docdir/README.md" | sort -u); do
+  [ -e "$docdir/$named" ] || fail "the installed README names $named, which is not installed"
+done
 for page in man1 it/man1; do
   gzip -dc "$prefix/share/man/$page/torvex.1.gz" | grep -qxF ".IR $docdir/ ." ||
     fail "share/man/$page/torvex.1.gz does not name $docdir/"

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace torvex::testing {
 
@@ -57,6 +58,27 @@ private:
 inline std::string file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A compiled entry in the legacy format, made by hand: its names, no flags or numbers, the offsets of
+// its strings (-1: absent) and their table as given, so that the table may be anything a crafted
+// file holds.
+inline std::string legacy_entry(std::string_view names, const std::vector<int>& offsets,
+                                std::string_view table) {
+    std::string e;
+    auto s16 = [&e](std::size_t v) {
+        e += static_cast<char>(v & 0xFF);
+        e += static_cast<char>((v >> 8) & 0xFF);
+    };
+    for (const std::size_t v :
+         {std::size_t{0432}, names.size() + 1, std::size_t{0}, std::size_t{0}, offsets.size(), table.size()})
+        s16(v);
+    e += names;
+    e += '\0';
+    if (e.size() % 2) e += '\0';
+    for (const int o : offsets) s16(static_cast<std::size_t>(o) & 0xFFFF);
+    e += table;
+    return e;
 }
 
 } // namespace torvex::testing

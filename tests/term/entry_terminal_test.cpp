@@ -41,7 +41,10 @@ const EditStep kSteps[] = {
     {"5", "8500", 2, Shape::Underline},
     {"\x1bOF", "8500", 4, Shape::Block}, // End, application cursor form
     {"\x01", "8500☺", 5, Shape::Block},  // a control character shows as its glyph
-    {"\x1b", "", 0, Shape::Block},       // a lone Esc, decided by time, empties the line
+    {"\x1b"
+     "7000",
+     "7000", 4, Shape::Block},     // Esc and a number in one read: the line is typed again, no digit lost
+    {"\x1b", "", 0, Shape::Block}, // a lone Esc, decided by time, empties the line
 };
 
 bool shows_entry(const VtScreen& s, int row, const EditStep& step) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "support/terminfo_folder.h"
+#include "terminal/posix/terminfo_file.h"
 #include "term/term_support.h"
 
 namespace torvex::testing {
@@ -152,6 +153,40 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileDescriptions, ::testing::ValuesIn(kHostil
         if (c == '-') c = '_';
     return n;
 });
+
+// An entry of the largest size the format allows whose every string points at one long string:
+// terminated by its NUL, or running to the end of the table without it.
+std::string crafted_entry(bool terminated) {
+    constexpr std::string_view kNames = "h-crafted|every string the same long one";
+    const std::vector<int> offsets(8000, 0);
+    const std::size_t table = kMaxEntrySize - 12 - (kNames.size() + 2) / 2 * 2 - 2 * offsets.size();
+    return legacy_entry(kNames, offsets, std::string(table - 1, 'x') + (terminated ? '\0' : 'x'));
+}
+
+// Such an entry costs the program no more than its own bytes: it starts, in its face for an entry
+// that cannot place the cursor, under an address-space limit of 100 MB, and ends as usual.
+TEST(CraftedEntry, CostsNoMoreThanItsBytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not fit an address-space limit";
+#endif
+    TerminfoFolder folder;
+    std::filesystem::create_directories(folder.path() + "/h");
+    for (const bool terminated : {true, false}) {
+        {
+            std::ofstream out(folder.path() + "/h/h-crafted", std::ios::binary | std::ios::trunc);
+            out << crafted_entry(terminated);
+        }
+        ASSERT_EQ(std::filesystem::file_size(folder.path() + "/h/h-crafted"), kMaxEntrySize);
+        PtyOptions o{.term = "h-crafted", .env = {{"TERMINFO", folder.path()}}};
+        o.command = {"/bin/sh", "-c", "ulimit -v 102400 && exec \"$0\"", TORVEX_BINARY};
+        PtyProgram p(o);
+        ASSERT_TRUE(wait_for_output(p, "X)  Esci dal programma")) << terminated << ": " << p.output();
+        p.send("x\n");
+        ASSERT_TRUE(wait_for_output(p, "∙∙∙--")) << terminated;
+        p.send("q\n");
+        EXPECT_EQ(p.wait_exit(), 0) << terminated;
+    }
+}
 
 // Signals that end a process by default, whoever sends them: the terminal is given back, then the
 // program dies of the signal itself, as its parent sees.

@@ -68,8 +68,8 @@ TEST(KeyDecoder, KeysWithoutPcCodeAreIgnored) {
         {"Ctrl+Shift+F1, Ctrl+Alt+F5", "\033[1;6P\033[15;7~", {kIgnored, kIgnored}},
         {"Shift+Ctrl+Alt+Meta", "\033[1;16D", {kIgnored}},
         {"keypad centre", "\033[E\033[G\033OE", {kIgnored, kIgnored, kIgnored}},
-        {"Alt+Enter Alt+Backspace Alt+Space", "\033\r\033\x7f\033 ", {kIgnored, kIgnored, kIgnored}},
-        {"Alt with punctuation, Ctrl+Alt+letter", "\033,\033\x01", {kIgnored, kIgnored}},
+        {"Alt+Enter Alt+Backspace", "\033\r\033\x7f", {kIgnored, kIgnored}},
+        {"Ctrl+Alt+letter", "\033\x01", {kIgnored}},
         {"focus reports", "\033[I\033[O", {kIgnored, kIgnored}},
         {"SGR and legacy mouse reports", "\033[<0;12;5M\033[M !#", {kIgnored, kIgnored}},
         {"paste markers; the text between is typed",
@@ -84,8 +84,23 @@ TEST(KeyDecoder, AltWithLettersAndDigits) {
          "\033q\033p\033a\033l\033z\033m",
          {sc(16), sc(25), sc(30), sc(38), sc(44), sc(50)}},
         {"either case", "\033X\033x", {sc(45), sc(45)}},
-        {"digits, minus, equals", "\0331\0339\0330\033-\033=", {sc(120), sc(128), sc(129), sc(130), sc(131)}},
         {"macOS Alt+Left and Alt+Right", "\033b\033f", {sc(48), sc(33)}},
+    });
+}
+
+// Esc typed quickly before what has no Alt meaning here comes in one read with it (a multiplexer
+// passes it so): the Esc key, then the key.
+TEST(KeyDecoder, EscThenADigitOrSignIsTwoKeys) {
+    const Key esc = ch(27);
+    expect_cases({
+        {"Esc, then a number", "\0337000", {esc, ch('7'), ch('0'), ch('0'), ch('0')}},
+        {"digits, minus, equals",
+         "\0331\0330\033-\033=",
+         {esc, ch('1'), esc, ch('0'), esc, ch('-'), esc, ch('=')}},
+        {"point, blank, ampersand, comma",
+         "\033.\033 \033&\033,",
+         {esc, ch('.'), esc, ch(' '), esc, ch('&'), esc, ch(',')}},
+        {"Esc twice, then a digit", "\033\0339", {esc, esc, ch('9')}},
     });
 }
 

@@ -116,6 +116,20 @@ TEST(TerminfoEntryBytes, DamagedEntriesAreReadWithinTheirBytes) {
     }
 }
 
+// A string that runs to the end of its table without its NUL is absent; the others stand.
+TEST(TerminfoEntryBytes, AStringWithoutItsNulIsAbsent) {
+    std::vector<int> offsets(11, -1);
+    offsets[cap::kClearScreen] = 0;
+    offsets[cap::kClrEol] = 8;
+    offsets[cap::kCursorAddress] = 10;
+    const auto e =
+        CompiledEntry::parse(legacy_entry("cut|a cut table", offsets, std::string("\x1b[H\x1b[2J\0ABC", 11)));
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->string(cap::kClearScreen), "\x1b[H\x1b[2J");
+    EXPECT_EQ(e->string(cap::kClrEol), std::nullopt);
+    EXPECT_EQ(e->string(cap::kCursorAddress), std::nullopt);
+}
+
 TEST(TerminfoEntryBytes, ReadsBothNumberWidthsAndTheExtendedNames) {
     if (!have_tic()) GTEST_SKIP() << "tic is needed";
     TerminfoFolder f;

@@ -30,7 +30,14 @@ inline constexpr Form kForms[] = {
     {"%p1%p2%A%d %p1%p2%O%d %p1%p2%=%d %p1%p2%>%d %p1%p2%<%d", 2, 0, "0 1 0 1 0"},
     {"%i%p1%d %p2%d %p3%d", 4, 9, "5 10 0"},
     {"100%% %'A'%c", 0, 0, "100% A"},
-    {"%+%d", 0, 0, "0"}, // a pop of the empty stack is 0
+    {"%p1%+%d", 4, 0, "4"}, // a pop of the empty stack is 0
+    // %i once a string, in the library's int: LONG_MAX is -1 there.
+    {"%i%i%p1%d;%p2%d", 1, 2, "2;3"},
+    {"%p1%d%i%p1%d", 1, 2, "12"},
+    {"%i%p1%d;%p2%d", 9223372036854775807L, -9223372036854775807L - 1, "0;1"},
+    {"%p1%d %p2%d", 9223372036854775807L, 4294967297L, "-1 1"},
+    // A form the language does not have is passed over.
+    {"a%zb%p1%d%k%Q", 5, 0, "ab5"},
     {"%p1% d|%p1%#o|%p1%05d|%p2%:-5x|%p2%#X", 7, 255, " 7|07|00007|ff   |0XFF"},
     {"%p1%d %p1%x %p1%o %p1%05d %p1%.3d %p1%:-4d|", -5, 0, "-5 fffffffb 37777777773 -0005 -005 -5  |"},
     {"%p1%#x %p1%#o %p1%.0d|%p1%3.0d|", 0, 0, "0 0 |   |"},

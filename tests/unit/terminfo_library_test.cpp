@@ -161,6 +161,23 @@ TEST_F(TerminfoLikeTheLibrary, DescriptionsOfItsOwn) {
     EXPECT_EQ(read_terminfo("no-such-entry"), std::nullopt);
 }
 
+// A string that runs to the end of its table without its NUL: absent for both.
+TEST_F(TerminfoLikeTheLibrary, AStringWithoutItsNul) {
+    TerminfoFolder folder;
+    std::vector<int> offsets(41, -1);
+    offsets[5] = 0;   // clear
+    offsets[6] = 8;   // el, running to the end
+    offsets[10] = 10; // cup, on the table's last byte
+    offsets[40] = 9;  // rmcup, likewise
+    folder.write("cut", legacy_entry("cut|a cut table", offsets, std::string("\x1b[H\x1b[2J\0ABC", 11)));
+    ::setenv("TERMINFO", folder.path().c_str(), 1);
+    const auto got = read_terminfo("cut");
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->clear, "\x1b[H\x1b[2J");
+    EXPECT_EQ(got->el, std::nullopt);
+    expect_same(got, library_entry("cut"), "cut");
+}
+
 TEST(TerminfoLikeTheLibraryParams, IntegerForms) {
     for (const Form& f : kForms) {
         const char* e = tparm(f.cap, f.p1, f.p2, 0L, 0L, 0L, 0L, 0L, 0L, 0L);

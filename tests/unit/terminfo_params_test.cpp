@@ -13,10 +13,29 @@ TEST(TerminfoParams, IntegerForms) {
 
 TEST(TerminfoParams, CharacterZeroIsNeverSent) { EXPECT_EQ(expand_parameters("%p1%c", {0}), "\x80"); }
 
-TEST(TerminfoParams, StringFormsAndUnknownFormsAreAbsent) {
-    for (const char* cap :
-         {"\x1b[%p1%s;%p2%sH", "\x1b[%p1%l%dX", "%p1%:-10s", "%p1%10s", "%p1%.2s", "%z", "%p0%d", "%pa",
-          "%{12", "%{x}", "%'a", "%P!", "%g1", "%", "%p1%123d", "%p1%5.100d", "%p1%:"})
+// The string forms, the malformed ones, and a string of the older form that pops values it never
+// pushed (see terminfo_params.h for why each).
+TEST(TerminfoParams, StringFormsMalformedFormsAndUnpushedValuesAreAbsent) {
+    for (const char* cap : {"\x1b[%p1%s;%p2%sH",
+                            "\x1b[%p1%l%dX",
+                            "%p1%:-10s",
+                            "%p1%10s",
+                            "%p1%.2s",
+                            "%p0%d",
+                            "%pa",
+                            "%{12",
+                            "%{x}",
+                            "%'a",
+                            "%P!",
+                            "%g1",
+                            "%",
+                            "%p1%123d",
+                            "%p1%5.100d",
+                            "%p1%:",
+                            "\x1b[%i%d;%dH",
+                            "\x1b[%dX",
+                            "%+%d",
+                            "%%p1%d"})
         EXPECT_EQ(expand_parameters(cap, {11, 39}), std::nullopt) << cap;
 }
 

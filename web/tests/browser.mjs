@@ -32,8 +32,9 @@ export async function openBrowser({ root } = {}) {
 }
 
 // A new page showing the program, in a browser context of its own (no cache, no service worker, no
-// permission of an earlier page); resolves once its first screen is complete. With intercept, every
-// request goes to it first (puppeteer's request interception).
+// permission of an earlier page); resolves once its first screen is complete (wait false: once the
+// document is parsed; "start": once it is asked for). With intercept, every request goes to it first
+// (puppeteer's request interception).
 export async function openPage(session, { viewport = { width: 1024, height: 768 }, touch = false, landscape = false,
                                           url = session.url, intercept = null, wait = true } = {}) {
   const context = await session.browser.createBrowserContext();
@@ -50,8 +51,11 @@ export async function openPage(session, { viewport = { width: 1024, height: 768 
     await page.setRequestInterception(true);
     page.on("request", intercept);
   }
-  await page.goto(url, { waitUntil: wait ? "load" : "domcontentloaded" });
-  if (wait) await waitForRow(page, 16, (row) => row.includes("MENU PRINCIPALE"));
+  // "start": the navigation is not waited for (the deferred scripts hold DOMContentLoaded back).
+  const going = page.goto(url, { waitUntil: wait === true ? "load" : "domcontentloaded" });
+  if (wait === "start") going.catch(() => {});
+  else await going;
+  if (wait === true) await waitForRow(page, 16, (row) => row.includes("MENU PRINCIPALE"));
   return page;
 }
 

@@ -1,9 +1,11 @@
 #include "terminal/posix/terminfo_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace torvex {
 
@@ -43,12 +45,15 @@ private:
     std::size_t at_;
 };
 
-// The string at offset in table, up to its NUL or the table's end; nullopt for an absent one or an
-// offset outside the table.
-std::optional<std::string_view> string_at(std::string_view table, int offset) {
+// Where the string at offset in the table that begins at table_at in the bytes lies, without its NUL;
+// nullopt for an absent one, an offset outside the table, or a string that runs to the table's end
+// without its NUL (the database's own library reads that as absent too).
+std::optional<std::pair<std::size_t, std::size_t>> string_at(std::string_view table, std::size_t table_at,
+                                                             int offset) {
     if (offset < 0 || static_cast<std::size_t>(offset) >= table.size()) return std::nullopt;
-    std::string_view s = table.substr(static_cast<std::size_t>(offset));
-    return s.substr(0, s.find('\0'));
+    const std::size_t nul = table.find('\0', static_cast<std::size_t>(offset));
+    if (nul == std::string_view::npos) return std::nullopt;
+    return std::pair{table_at + static_cast<std::size_t>(offset), nul - static_cast<std::size_t>(offset)};
 }
 
 } // namespace
@@ -65,6 +70,7 @@ public:
         if (names < 0 || flags < 0 || numbers < 0 || strings < 0 || table < 0) return std::nullopt;
         CompiledEntry e;
         if (!c.has(static_cast<std::size_t>(names) + static_cast<std::size_t>(flags))) return std::nullopt;
+        e.bytes_ = bytes;
         c.skip(static_cast<std::size_t>(names));
         read_flags(bytes, c, flags, e.flags_);
         c.align();
@@ -75,18 +81,24 @@ public:
         for (int i = 0; i < numbers; ++i) e.numbers_.push_back(std::max(c.number(wide), kAbsent));
         Cursor offs(bytes, c.at());
         c.skip(offsets * 2);
-        const std::string_view strtab = bytes.substr(c.at(), static_cast<std::size_t>(table));
+        const std::size_t strtab_at = c.at();
+        const std::string_view strtab = bytes.substr(strtab_at, static_cast<std::size_t>(table));
         c.skip(static_cast<std::size_t>(table));
-        for (std::size_t i = 0; i < offsets; ++i) {
-            const auto s = string_at(strtab, offs.s16());
-            e.strings_.push_back(s ? std::optional<std::string>(*s) : std::nullopt);
-        }
+        e.strings_.reserve(offsets);
+        for (std::size_t i = 0; i < offsets; ++i)
+            e.strings_.push_back(span(string_at(strtab, strtab_at, offs.s16())));
         c.align();
         read_extended(bytes, c, wide, e);
         return e;
     }
 
 private:
+    using Place = std::optional<std::pair<std::size_t, std::size_t>>;
+    static CompiledEntry::Span span(const Place& p) {
+        if (!p) return {};
+        return {static_cast<std::uint32_t>(p->first), static_cast<std::uint32_t>(p->second)};
+    }
+
     static void read_flags(std::string_view bytes, Cursor& c, int count, std::vector<std::int8_t>& out) {
         for (int i = 0; i < count; ++i) out.push_back(bytes[c.at() + static_cast<std::size_t>(i)] == 1);
         c.skip(static_cast<std::size_t>(count));
@@ -110,22 +122,23 @@ private:
         if (!c.has(nn * width + offsets * 2 + static_cast<std::size_t>(table))) return;
         c.skip(nn * width);
         Cursor offs(bytes, c.at());
-        const std::string_view strtab = bytes.substr(c.at() + offsets * 2, static_cast<std::size_t>(table));
-        std::vector<std::optional<std::string_view>> values;
+        const std::size_t strtab_at = c.at() + offsets * 2;
+        const std::string_view strtab = bytes.substr(strtab_at, static_cast<std::size_t>(table));
+        std::vector<Place> values;
+        values.reserve(ns);
         std::size_t names_from = 0; // the names follow the last value
         for (std::size_t i = 0; i < ns; ++i) {
-            const int off = offs.s16();
-            values.push_back(string_at(strtab, off));
+            values.push_back(string_at(strtab, strtab_at, offs.s16()));
             if (values.back())
-                names_from = std::max(names_from, static_cast<std::size_t>(off) + values.back()->size() + 1);
+                names_from =
+                    std::max(names_from, values.back()->first - strtab_at + values.back()->second + 1);
         }
         if (names_from > strtab.size()) return;
         const std::string_view name_table = strtab.substr(names_from);
         offs.skip((nf + nn) * 2); // the names of the flags and numbers
         for (std::size_t i = 0; i < ns; ++i) {
-            const auto name = string_at(name_table, offs.s16());
-            if (name && values[i])
-                e.extended_strings_.push_back({std::string(*name), std::string(*values[i])});
+            const Place name = string_at(name_table, strtab_at + names_from, offs.s16());
+            if (name && values[i]) e.extended_strings_.push_back({span(name), span(values[i])});
         }
     }
 };
@@ -140,14 +153,19 @@ int CompiledEntry::number(std::size_t index) const {
     return index < numbers_.size() ? numbers_[index] : kAbsent;
 }
 
+std::optional<std::string_view> CompiledEntry::text(Span s) const {
+    if (s.size == Span::kNone) return std::nullopt;
+    return std::string_view(bytes_).substr(s.at, s.size);
+}
+
 std::optional<std::string_view> CompiledEntry::string(std::size_t index) const {
-    if (index >= strings_.size() || !strings_[index]) return std::nullopt;
-    return *strings_[index];
+    if (index >= strings_.size()) return std::nullopt;
+    return text(strings_[index]);
 }
 
 std::optional<std::string_view> CompiledEntry::extended_string(std::string_view name) const {
     for (const Named& n : extended_strings_)
-        if (n.name == name) return n.value;
+        if (text(n.name) == name) return text(n.value);
     return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Compiled terminal descriptions: finding the file for a name along the database's search path, and
 // reading its capabilities. The file is untrusted input: only a regular file of bounded size is
-// opened, never waited on, and every count and offset in it is checked against its size.
+// opened, never waited on, and every count and offset in it is checked against its size. An entry
+// keeps the file's bytes once and its strings as places in them, so that what it costs is bounded
+// by the file's size however many capabilities point at the same bytes.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@
 namespace torvex {
 
 // The capabilities of one compiled entry, standard and extended (absent and cancelled ones alike
-// left out).
+// left out, and so is a string that runs to the end of its table without its NUL).
 class CompiledEntry {
 public:
     // The entry in bytes (the legacy format or the one with 32-bit numbers, with or without the
@@ -26,13 +28,22 @@ public:
     std::optional<std::string_view> extended_string(std::string_view name) const;
 
 private:
-    struct Named {
-        std::string name;
-        std::string value;
+    // A string as its place in bytes_; size kNone: absent.
+    struct Span {
+        std::uint32_t at = 0;
+        std::uint32_t size = kNone;
+        static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     };
+    struct Named {
+        Span name;
+        Span value;
+    };
+    std::optional<std::string_view> text(Span s) const;
+
+    std::string bytes_;
     std::vector<std::int8_t> flags_;
     std::vector<int> numbers_;
-    std::vector<std::optional<std::string>> strings_;
+    std::vector<Span> strings_;
     std::vector<Named> extended_strings_;
 
     friend class EntryParser;

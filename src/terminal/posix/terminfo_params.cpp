@@ -17,19 +17,47 @@ public:
         if (size_ < values_.size()) values_[size_++] = v;
     }
     void push(bool v) { push(static_cast<std::int32_t>(v)); }
-    std::int32_t pop() { return size_ > 0 ? values_[--size_] : 0; }
+    std::int32_t pop() {
+        if (size_ > 0) return values_[--size_];
+        popped_empty_ = true;
+        return 0;
+    }
+    // Whether a pop found the stack empty.
+    bool popped_empty() const { return popped_empty_; }
 
 private:
     std::array<std::int32_t, 20> values_{};
     std::size_t size_ = 0;
+    bool popped_empty_ = false;
 };
+
+// Whether the string pushes a parameter anywhere (a "%%" is a literal, not a form).
+bool pushes_parameters(std::string_view cap) {
+    for (std::size_t i = 0; i + 1 < cap.size(); ++i) {
+        if (cap[i] != '%') continue;
+        if (cap[i + 1] == 'p') return true;
+        ++i; // past the form's letter, "%%" included
+    }
+    return false;
+}
+
+// The parameters as the library's int holds them: each taken modulo 2^32.
+std::array<std::int32_t, 9> as_ints(const TermParams& params) {
+    std::array<std::int32_t, 9> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::int32_t>(params[i]);
+    return out;
+}
+
+std::int32_t plus_one(std::int32_t v) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + 1u);
+}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 class Expander {
 public:
     Expander(std::string_view cap, const TermParams& params, std::size_t max_size)
-        : cap_(cap), params_(params), max_size_(max_size) {}
+        : cap_(cap), params_(as_ints(params)), max_size_(max_size), pushes_(pushes_parameters(cap)) {}
 
     std::optional<std::string> run() {
         while (at_ < cap_.size()) {
@@ -41,6 +69,9 @@ public:
             }
             if (out_.size() > max_size_) return std::nullopt;
         }
+        // A string that takes its values without ever pushing a parameter is of the older form whose
+        // parameters are guessed at: not evaluated.
+        if (!pushes_ && stack_.popped_empty()) return std::nullopt;
         return std::move(out_);
     }
 
@@ -69,7 +100,7 @@ private:
         case 'p': {
             const char n = next();
             if (n < '1' || n > '9') return false;
-            stack_.push(static_cast<std::int32_t>(params_[static_cast<std::size_t>(n - '1')]));
+            stack_.push(params_[static_cast<std::size_t>(n - '1')]);
             return true;
         }
         case 'P':
@@ -82,8 +113,12 @@ private:
         }
         case '{': return constant();
         case 'i':
-            ++params_[0];
-            ++params_[1];
+            // Once a string, in the library's int.
+            if (!incremented_) {
+                params_[0] = plus_one(params_[0]);
+                params_[1] = plus_one(params_[1]);
+                incremented_ = true;
+            }
             return true;
         case '?':
         case ';': return true;
@@ -97,7 +132,15 @@ private:
         }
     }
 
+    static bool is_binary(char op) {
+        return std::string_view("+-*/m&|^=<>AO").find(op) != std::string_view::npos;
+    }
+
+    // A form the language does not have is passed over, as the library passes it over; the string
+    // forms (%s, %l) make the string one that is not evaluated.
     bool binary(char op) {
+        if (op == 's' || op == 'l') return false;
+        if (!is_binary(op)) return true;
         const std::int32_t y = stack_.pop();
         const std::int32_t x = stack_.pop();
         const auto ux = static_cast<std::uint32_t>(x), uy = static_cast<std::uint32_t>(y);
@@ -116,8 +159,7 @@ private:
         case '<': r = x < y; break;
         case '>': r = x > y; break;
         case 'A': r = x != 0 && y != 0; break;
-        case 'O': r = x != 0 || y != 0; break;
-        default: return false; // %s, %l and every form the language does not have
+        default: r = x != 0 || y != 0; break; // 'O'
         }
         stack_.push(r);
         return true;
@@ -245,8 +287,10 @@ private:
     }
 
     std::string_view cap_;
-    TermParams params_;
+    std::array<std::int32_t, 9> params_;
     std::size_t max_size_;
+    bool pushes_;
+    bool incremented_ = false;
     std::size_t at_ = 0;
     std::string out_;
     Stack stack_;

@@ -1,0 +1,36 @@
+// The language: a control on the page chooses Italian or English for the page's words, and the
+// choice is remembered for the next visit.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { openBrowser, openPage } from "./browser.mjs";
+
+let session;
+before(async () => { session = await openBrowser(); });
+after(async () => { await session.close(); });
+
+const words = (page) => page.evaluate(() => ({
+  lang: document.documentElement.lang,
+  chosen: document.getElementById("lang").value,
+  heading: document.querySelector("h1").textContent,
+  screen: document.getElementById("grid").getAttribute("aria-label"),
+  enter: document.querySelector('#keys [data-key="Enter"]').textContent,
+  control: document.getElementById("language").textContent.trim(),
+}));
+
+test("the language is chosen on the page and remembered between visits", async () => {
+  const page = await openPage(session);
+  assert.deepEqual(await words(page), { lang: "it", chosen: "it", heading: "TORVEX v.1.4 – Calcolo delle trappole per antenne",
+                                        screen: "Schermo di TORVEX", enter: "Invio", control: "Lingua ItalianoEnglish" });
+  await page.select("#lang", "en");
+  const english = { lang: "en", chosen: "en", heading: "TORVEX v.1.4 – Antenna trap calculator", screen: "TORVEX screen",
+                    enter: "Enter", control: "Language ItalianoEnglish" };
+  assert.deepEqual(await words(page), english);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "input"); // the keys are the program's again
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.torvex && window.torvex.running);
+  assert.deepEqual(await words(page), english);
+  await page.select("#lang", "it");
+  assert.equal((await words(page)).heading, "TORVEX v.1.4 – Calcolo delle trappole per antenne");
+  await page.close();
+});
