@@ -87,7 +87,7 @@ std::string command_help(const Calculation& c) {
     }
     help += std::string(text(command_help_spellings)) + std::string(text(command_help_rows));
     std::string shown = "  $ torvex";
-    for (std::size_t k = 0; k < example.size(); ++k) shown += " " + example[k];
+    for (const std::string& piece : example) shown += " " + piece;
     help += "\n" + std::string(text(command_help_example)) + "\n" + shown + "\n";
     const std::optional<CommandLine> answer = run_batch(c.command, {example.begin() + 1, example.end()});
     std::string_view out = answer ? std::string_view(answer->out) : std::string_view();
