@@ -62,23 +62,29 @@ struct Reader {
             return fail(std::string(option) + " " + words(batch_needs_value));
         r.given[which] = true;
         const Input& input = command.inputs[which];
-        Values v = read_values(value, input.quantity);
+        const Values v = read_values(value, input.quantity);
         switch (v.error) {
         case ValueError::None: break;
         case ValueError::TooLarge: return fail_on_value(batch_too_large, option, value);
         case ValueError::EmptyRange: return fail_on_value(batch_empty_range, option, value);
         case ValueError::ZeroStep: return fail_on_value(batch_zero_step, option, value);
         case ValueError::TooManyRows: return fail_on_value(batch_too_many_values, option, value);
+        case ValueError::Unit: {
+            const std::string_view units = accepted_units(input.quantity);
+            fail_on_value(batch_unit_refused, option, value);
+            return fail(error + "; " + words(batch_it_takes) + " " +
+                        (units.empty() ? words(batch_bare_number) : std::string(units)));
+        }
+        case ValueError::MixedUnits:
+            return fail(words(batch_mixed_units) + " " + std::string(option) + " " +
+                        words(batch_name_different_units) + ": " + quoted(value));
         default: return fail_on_value(batch_unreadable, option, value);
         }
-        // What the screen asks again for (fewer than one turn) is a value refused here.
-        if (input.accepted != nullptr) {
-            for (float n : v.values) {
-                if (!input.accepted(n))
-                    return fail(std::string(option) + " " + words(input.refusal) + ": " + quoted(value));
-            }
-        }
-        r.values[which] = std::move(v);
+        // What the screen asks again for (fewer than one turn) is a value refused here. The accepted
+        // values are an interval and a range's values run one way: its ends decide.
+        if (input.accepted != nullptr && !(input.accepted(v.at(0)) && input.accepted(v.at(v.count - 1))))
+            return fail(std::string(option) + " " + words(input.refusal) + ": " + quoted(value));
+        r.values[which] = v;
         return true;
     }
 
@@ -142,14 +148,14 @@ std::vector<Row> rows_of(const Request& r) {
     std::array<std::size_t, kMaxInputs> at{};
     for (;;) {
         Row row;
-        for (std::size_t k = 0; k < inputs; ++k) row.in.value[k] = r.values[k].values[at[k]];
+        for (std::size_t k = 0; k < inputs; ++k) row.in.value[k] = r.values[k].at(at[k]);
         RowResults results(row);
         cmd.compute(row.in, results); // a fault throws ArithmeticFault
         rows.push_back(row);
         std::size_t k = inputs;
         while (k > 0) {
             --k;
-            if (++at[k] < r.values[k].values.size()) break;
+            if (++at[k] < r.values[k].count) break;
             at[k] = 0;
             if (k == 0) return rows;
         }
@@ -160,7 +166,7 @@ std::vector<Row> rows_of(const Request& r) {
 std::size_t combinations(const Request& r) {
     std::size_t n = 1;
     for (std::size_t k = 0; k < r.command->inputs.size(); ++k) {
-        const std::size_t m = r.values[k].values.size();
+        const std::size_t m = r.values[k].count;
         if (n > kMaxRows / m) return kMaxRows + 1;
         n *= m;
     }

@@ -5,56 +5,121 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <span>
 
 #include "numeric/number_parse.h"
 
 namespace torvex {
 namespace {
 
+// A prefix as written, the power of ten it stands for, and whether it may stand without the unit
+// ("7k", "100p").
 struct Prefix {
     std::string_view symbol;
     int power;
+    bool alone;
 };
 
 // Micro in three spellings: "u", the micro sign and the Greek letter mu (UTF-8).
-constexpr std::array<Prefix, 11> kPrefixes = {{{"p", -12},
-                                               {"n", -9},
-                                               {"u", -6},
-                                               {"\xC2\xB5", -6},
-                                               {"\xCE\xBC", -6},
-                                               {"m", -3},
-                                               {"c", -2},
-                                               {"k", 3},
-                                               {"K", 3},
-                                               {"M", 6},
-                                               {"G", 9}}};
+constexpr std::string_view kMicroSign = "\xC2\xB5", kMu = "\xCE\xBC";
+
+// A frequency: kilo, mega and giga in either case; "m" before the unit is mega (a millihertz means
+// nothing on the air), but "m" alone may be the metres of a band, so it is refused.
+constexpr std::array<Prefix, 6> kHertzPrefixes = {
+    {{"k", 3, true}, {"K", 3, true}, {"m", 6, false}, {"M", 6, true}, {"g", 9, true}, {"G", 9, true}}};
+// A capacitance: pico, nano and micro in either case. "m" was the microfarad on old parts and is the
+// millifarad in SI, "M" the megafarad: none of them is read.
+constexpr std::array<Prefix, 8> kFaradPrefixes = {{{"p", -12, true},
+                                                   {"P", -12, true},
+                                                   {"n", -9, true},
+                                                   {"N", -9, true},
+                                                   {"u", -6, true},
+                                                   {"U", -6, true},
+                                                   {kMicroSign, -6, true},
+                                                   {kMu, -6, true}}};
+// An inductance: nano and micro in either case, milli as "m" only: "M" (the megahenry, or a
+// millihenry in capitals) is refused.
+constexpr std::array<Prefix, 7> kHenryPrefixes = {{{"n", -9, true},
+                                                   {"N", -9, true},
+                                                   {"u", -6, true},
+                                                   {"U", -6, true},
+                                                   {kMicroSign, -6, true},
+                                                   {kMu, -6, true},
+                                                   {"m", -3, true}}};
+// A length: always with its unit "m", since "3m" is three metres; "M" is the prefix mega, which no
+// coil is measured in.
+constexpr std::array<Prefix, 7> kMetrePrefixes = {{{"u", -6, false},
+                                                   {"U", -6, false},
+                                                   {kMicroSign, -6, false},
+                                                   {kMu, -6, false},
+                                                   {"m", -3, false},
+                                                   {"c", -2, false},
+                                                   {"C", -2, false}}};
+
+struct UnitRules {
+    std::string_view unit;
+    bool any_case; // "Hz", "F" and "H" in any case ("kHZ" as the screens write it, "pf", "uh")
+    std::span<const Prefix> prefixes;
+    std::string_view accepted;
+};
+
+const std::array<UnitRules, 4> kUnits = {{
+    {"Hz", true, kHertzPrefixes, "Hz, kHz (k), MHz (M), GHz (G)"},
+    {"F", true, kFaradPrefixes,
+     "pF (p), nF (n), uF or \xC2\xB5"
+     "F (u), F"},
+    {"H", true, kHenryPrefixes,
+     "nH (n), uH or \xC2\xB5"
+     "H (u), mH (m), H"},
+    {"m", false, kMetrePrefixes, "um or \xC2\xB5m, mm, cm, m"},
+}};
+
+const UnitRules* rules_of(const Quantity& q) {
+    for (const UnitRules& u : kUnits) {
+        if (u.unit == q.unit) return &u;
+    }
+    return nullptr;
+}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// "Hz", "F" and "H" in any case ("kHZ" as the screens write it, "pf", "uh"); the metre only as "m",
-// since "M" is the prefix mega.
-bool unit_matches(std::string_view written, std::string_view unit) {
-    if (unit.empty() || written.size() != unit.size()) return false;
-    if (unit == "m") return written == "m";
-    for (std::size_t i = 0; i < unit.size(); ++i) {
+bool unit_matches(std::string_view written, const UnitRules& u) {
+    if (written.size() != u.unit.size()) return false;
+    if (!u.any_case) return written == u.unit;
+    for (std::size_t i = 0; i < written.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(written[i])) !=
-            std::tolower(static_cast<unsigned char>(unit[i])))
+            std::tolower(static_cast<unsigned char>(u.unit[i])))
             return false;
     }
     return true;
 }
 
-// The power of ten that the suffix stands for: none means the screen's unit.
+// The power of ten that a unit written after a number stands for, or nullopt when q does not take it.
 std::optional<int> suffix_power(std::string_view suffix, const Quantity& q) {
-    if (suffix.empty()) return q.screen_power;
-    if (q.unit.empty()) return std::nullopt; // a bare count takes no unit
-    if (unit_matches(suffix, q.unit)) return 0;
-    for (const Prefix& p : kPrefixes) {
+    const UnitRules* u = rules_of(q);
+    if (u == nullptr) return std::nullopt; // a bare count takes no unit
+    if (unit_matches(suffix, *u)) return 0;
+    for (const Prefix& p : u->prefixes) {
         if (suffix.substr(0, p.symbol.size()) != p.symbol) continue;
         const std::string_view rest = suffix.substr(p.symbol.size());
-        if (rest.empty() || unit_matches(rest, q.unit)) return p.power;
+        if ((rest.empty() && p.alone) || (!rest.empty() && unit_matches(rest, *u))) return p.power;
     }
     return std::nullopt;
+}
+
+// Whether what follows a number looks like a unit (letters and the micro signs) rather than
+// something else ("7,5,3", "7kHz?").
+bool looks_like_unit(std::string_view s) {
+    while (!s.empty()) {
+        if (s.substr(0, 2) == kMicroSign || s.substr(0, 2) == kMu) {
+            s.remove_prefix(2);
+            continue;
+        }
+        const char c = s.front();
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+        s.remove_prefix(1);
+    }
+    return true;
 }
 
 // A decimal number as written: sign, digits, one point or comma, digits, an exponent, the rest.
@@ -116,6 +181,45 @@ ValueError verdict(ParseStatus s) {
     }
 }
 
+// ---- one written value ----
+
+// A value as written: the entry line's own text, or a decimal number with the power of ten of the
+// unit written after it.
+struct Part {
+    ValueError error = ValueError::None;
+    std::string_view text;
+    bool as_typed = false; // the entry line reads the text as it stands ("7000", "&H1B58")
+    std::optional<Written> decimal;
+    std::optional<int> unit; // the unit's power of ten, when one is written
+};
+
+Part read_part(std::string_view written, const Quantity& q) {
+    Part p;
+    p.text = written;
+    p.as_typed = parse_number(written).status != ParseStatus::Refused;
+    p.decimal = split_decimal(written);
+    if (p.as_typed) {
+        if (p.decimal && !p.decimal->rest.empty()) p.decimal.reset(); // "7D3" is a decimal, "&H1B" not
+        return p;
+    }
+    if (!p.decimal) {
+        p.error = ValueError::Unreadable;
+    } else if (!p.decimal->rest.empty()) {
+        p.unit = suffix_power(p.decimal->rest, q);
+        if (!p.unit) p.error = looks_like_unit(p.decimal->rest) ? ValueError::Unit : ValueError::Unreadable;
+    }
+    return p;
+}
+
+// The entry line's text of a part in the screen's unit: in the unit written on it, else in unit
+// (a range's other parts' unit), else in the screen's unit.
+std::optional<std::string> screen_text(const Part& p, const Quantity& q, std::optional<int> unit) {
+    if (p.unit) unit = p.unit;
+    if (!unit && p.as_typed) return std::string(p.text);
+    if (!p.decimal) return std::nullopt;
+    return move_point(*p.decimal, unit ? *unit - q.screen_power : 0);
+}
+
 // ---- ranges, in exact decimal: mantissa * 10^power ----
 
 struct Exact {
@@ -168,62 +272,100 @@ Values failed(ValueError e) {
 }
 
 Values read_range(std::string_view written, const Quantity& q) {
-    std::array<Exact, 3> parts;
+    std::array<Part, 3> parts;
     for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t colon = written.find(':');
         if ((colon == std::string_view::npos) != (k == 2)) return failed(ValueError::Unreadable);
-        const std::string_view part = written.substr(0, colon);
+        parts[k] = read_part(written.substr(0, colon), q);
+        if (parts[k].error != ValueError::None) return failed(parts[k].error);
         written = colon == std::string_view::npos ? std::string_view() : written.substr(colon + 1);
-        const std::optional<std::string> text = in_screen_unit(part, q);
+    }
+    // A unit written on some parts applies to the others, as long as it is one unit.
+    std::optional<int> unit;
+    bool mixed = false, bare = false;
+    for (const Part& p : parts) {
+        if (!p.unit) bare = true;
+        else if (unit && *unit != *p.unit) mixed = true;
+        else unit = p.unit;
+    }
+    if (mixed && bare) return failed(ValueError::MixedUnits);
+    std::array<Exact, 3> exact;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::optional<std::string> text = screen_text(parts[k], q, unit);
         if (!text) return failed(ValueError::Unreadable);
         if (const ValueError e = verdict(parse_number(*text).status); e != ValueError::None) return failed(e);
         const std::optional<Exact> x = exact_of(*text);
         if (!x) return failed(ValueError::Unreadable);
-        parts[k] = *x;
+        exact[k] = *x;
     }
-    Exact& a = parts[0];
-    Exact& b = parts[1];
-    Exact& step = parts[2];
+    Exact& a = exact[0];
+    Exact& b = exact[1];
+    Exact& step = exact[2];
     if (step.mantissa == 0) return failed(ValueError::ZeroStep);
-    int power = step.power;
-    if (a.mantissa != 0 && a.power < power) power = a.power;
-    if (b.mantissa != 0 && b.power < power) power = b.power;
-    if (!align(a, power) || !align(b, power) || !align(step, power)) return failed(ValueError::TooManyRows);
-    const std::int64_t distance = b.mantissa - a.mantissa; // both below 4e18 in magnitude
-    if ((distance < 0) != (step.mantissa < 0) && distance != 0) return failed(ValueError::EmptyRange);
-    const std::uint64_t rows = static_cast<std::uint64_t>(distance / step.mantissa) + 1;
-    if (rows > kMaxRows) return failed(ValueError::TooManyRows);
     Values v;
     v.range = true;
-    v.values.reserve(rows);
-    for (std::uint64_t i = 0; i < rows; ++i) {
-        const std::int64_t m = a.mantissa + static_cast<std::int64_t>(i) * step.mantissa;
-        const ParseResult r = parse_number(std::to_string(m) + "E" + std::to_string(power));
-        if (r.status != ParseStatus::Ok) return failed(verdict(r.status));
-        v.values.push_back(r.value);
+    if (a.mantissa == b.mantissa && a.power == b.power) {
+        // Equal ends: one value, however small the step ("7000:7000:1e-300").
+        v.count = 1;
+        v.first = a.mantissa;
+        v.power = a.power;
+    } else {
+        int power = step.power;
+        if (a.mantissa != 0 && a.power < power) power = a.power;
+        if (b.mantissa != 0 && b.power < power) power = b.power;
+        if (!align(a, power) || !align(b, power) || !align(step, power))
+            return failed(ValueError::TooManyRows);
+        const std::int64_t distance = b.mantissa - a.mantissa; // both below 4e18 in magnitude
+        if ((distance < 0) != (step.mantissa < 0)) return failed(ValueError::EmptyRange);
+        const std::uint64_t rows = static_cast<std::uint64_t>(distance / step.mantissa) + 1;
+        if (rows > kMaxRows) return failed(ValueError::TooManyRows);
+        v.count = static_cast<std::size_t>(rows);
+        v.first = a.mantissa;
+        v.step = step.mantissa;
+        v.power = power;
+    }
+    // The values run one way from the first to the last, so these two are the largest and the
+    // smallest: when both are read, every value between is.
+    for (const std::size_t i : {std::size_t{0}, v.count - 1}) {
+        if (const ValueError e = verdict(parse_number(v.text_of(i)).status); e != ValueError::None)
+            return failed(e);
     }
     return v;
 }
 
 } // namespace
 
+float Values::at(std::size_t i) const {
+    if (!range) return single;
+    return parse_number(text_of(i)).value;
+}
+
+std::string Values::text_of(std::size_t i) const {
+    return std::to_string(first + static_cast<std::int64_t>(i) * step) + "E" + std::to_string(power);
+}
+
+std::string_view accepted_units(const Quantity& q) {
+    const UnitRules* u = rules_of(q);
+    return u == nullptr ? std::string_view() : u->accepted;
+}
+
 std::optional<std::string> in_screen_unit(std::string_view written, const Quantity& q) {
-    if (parse_number(written).status != ParseStatus::Refused) return std::string(written);
-    const std::optional<Written> w = split_decimal(written);
-    if (!w) return std::nullopt;
-    const std::optional<int> power = suffix_power(w->rest, q);
-    if (!power) return std::nullopt;
-    return move_point(*w, *power - q.screen_power);
+    const Part p = read_part(written, q);
+    if (p.error != ValueError::None) return std::nullopt;
+    return screen_text(p, q, std::nullopt);
 }
 
 Values read_values(std::string_view written, const Quantity& q) {
     if (written.find(':') != std::string_view::npos) return read_range(written, q);
-    const std::optional<std::string> text = in_screen_unit(written, q);
+    const Part p = read_part(written, q);
+    if (p.error != ValueError::None) return failed(p.error);
+    const std::optional<std::string> text = screen_text(p, q, std::nullopt);
     if (!text) return failed(ValueError::Unreadable);
     const ParseResult r = parse_number(*text);
     if (r.status != ParseStatus::Ok) return failed(verdict(r.status));
     Values v;
-    v.values.push_back(r.value);
+    v.count = 1;
+    v.single = r.value;
     return v;
 }
 

@@ -41,7 +41,8 @@ struct Input {
     TextId prompt;                  // the screen's prompt
     std::string_view unit_examples; // other ways to write it, for the help ("7MHz, 7050kHz")
     std::string_view example;       // the help's worked example
-    // What the screen asks again for, and a command refuses: none when every number is taken.
+    // What the screen asks again for, and a command refuses: none when every number is taken. The
+    // values accepted are an interval (a command's range is taken when both its ends are).
     bool (*accepted)(float value) = nullptr;
     TextId accepted_text = TextId::range_at_least_one; // the help's words for the accepted values
     TextId refusal = TextId::batch_at_least_one;       // a command's words for a value refused

@@ -48,7 +48,8 @@
     X(label_fr) X(label_c) X(label_l) X(label_d) X(label_len) X(label_n) X(label_wire) \
     X(label_lambda) X(label_gap) \
     X(batch_unexpected_argument) X(batch_needs_value) X(batch_given_twice) X(batch_missing_option) \
-    X(batch_unreadable) X(batch_too_large) X(batch_empty_range) X(batch_zero_step) \
+    X(batch_unreadable) X(batch_unit_refused) X(batch_it_takes) X(batch_bare_number) \
+    X(batch_mixed_units) X(batch_name_different_units) X(batch_too_large) X(batch_empty_range) X(batch_zero_step) \
     X(batch_too_many_values) X(batch_too_many_rows) X(batch_at_least_one) X(batch_json_or_csv) \
     X(range_at_least_one) X(lang_unknown)
 // clang-format on

@@ -104,28 +104,194 @@ TEST(Batch, UnitsPrefixesAndDecimalComma) {
         {kFr, "7D3", "7000"},
         {kFr, " 7 000 ", "7000"},
         {kFr, "7e3", "7000"},
-        {kFr, "7mHz", ".000007"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
         const Values v = read_values(c.written, c.q);
         ASSERT_EQ(v.error, ValueError::None);
-        ASSERT_EQ(v.values.size(), 1u);
+        ASSERT_EQ(v.count, 1u);
         EXPECT_FALSE(v.range);
         const ParseResult typed = parse_number(c.typed);
         ASSERT_EQ(typed.status, ParseStatus::Ok);
-        EXPECT_EQ(bits(v.values[0]), bits(typed.value));
+        EXPECT_EQ(bits(v.at(0)), bits(typed.value));
     }
     // Through the command: "7MHz" and "7000" give the same line.
     EXPECT_EQ(run({"l", "--fr", "7MHz", "--c", "100p"}).out, run({"l", "--fr", "7000", "--c", "100"}).out);
 
-    for (const char* bad : {"7,5,3", "7.5,3", "7MHzz", "7 MHz x", "1.2.3", "7kHz?", "MHz", "7 k Hz"}) {
+    for (const char* bad : {"7,5,3", "7.5,3", "7 MHz x", "1.2.3", "7kHz?", "MHz", "7 k Hz"}) {
         EXPECT_EQ(read_values(bad, kFr).error, ValueError::Unreadable) << "[" << bad << "]";
     }
-    EXPECT_EQ(read_values("20k", kCount).error, ValueError::Unreadable);
-    EXPECT_EQ(read_values("7MF", kFr).error, ValueError::Unreadable);
+    EXPECT_EQ(read_values("7MHzz", kFr).error, ValueError::Unit);
+    EXPECT_EQ(read_values("20k", kCount).error, ValueError::Unit);
+    EXPECT_EQ(read_values("7MF", kFr).error, ValueError::Unit);
     EXPECT_EQ(read_values("1e39", kFr).error, ValueError::TooLarge);
     EXPECT_EQ(read_values("1e36GHz", kFr).error, ValueError::TooLarge);
+}
+
+// The command line of a calculation that takes option, with value given to it.
+Args with_value(const std::string& option, const std::string& value) {
+    if (option == "--fr") return {"l", "--fr", value, "--c", "100"};
+    if (option == "--c") return {"l", "--fr", "7000", "--c", value};
+    if (option == "--l") return {"c", "--fr", "7000", "--l", value};
+    if (option == "--wire") return {"turns", "--l", "5", "--d", "3", "--len", "4", "--wire", value};
+    Args a{"coil", "--d", "3", "--len", "4", "--n", "20"};
+    for (std::size_t i = 1; i < a.size(); i += 2) {
+        if (a[i] == option) a[i + 1] = value;
+    }
+    return a;
+}
+
+// Every way a ham may spell a unit gives the magnitude meant, or is refused with the spellings the
+// option takes: none changes a magnitude silently. "m" and "M" are the ambiguous pair: each option
+// takes the reading its quantity makes sense of, and refuses a spelling with no sensible reading.
+TEST(Batch, UnitSpellingsNeverChangeAMagnitude) {
+    const struct {
+        const char* option;
+        const char* written;
+        const char* same_as; // in the screen's unit; nullptr: refused
+    } cases[] = {
+        // A frequency in millihertz means nothing on the air: any case of "mhz" is MHz.
+        {"--fr", "7.1mhz", "7100"},
+        {"--fr", "7.1Mhz", "7100"},
+        {"--fr", "7.1mHz", "7100"},
+        {"--fr", "7.1MHZ", "7100"},
+        {"--fr", "7.1 mhz", "7100"},
+        {"--fr", "7.1M", "7100"},
+        {"--fr", "7100KHZ", "7100"},
+        {"--fr", "7100k", "7100"},
+        {"--fr", "1.2ghz", "1200000"},
+        {"--fr", "1.2G", "1200000"},
+        {"--fr", "7100000hz", "7100"},
+        {"--fr", "7.1m", nullptr}, // metres (the 40 m band) or mega: no guess
+        {"--fr", "7.1uHz", nullptr},
+        {"--fr", "7.1nHz", nullptr},
+        {"--fr", "7.1pHz", nullptr},
+        {"--fr", "7.1THz", nullptr},
+        // A capacitance: "PF" is pF in capitals; "mF" was the microfarad on old parts, the millifarad
+        // in SI, and neither belongs to a tuned circuit: refused, as "MF" is.
+        {"--c", "100PF", "100"},
+        {"--c", "100P", "100"},
+        {"--c", "100pf", "100"},
+        {"--c", "0.1NF", "100"},
+        {"--c", "0.0001UF", "100"},
+        {"--c",
+         "0.0001\xC2\xB5"
+         "F",
+         "100"},
+        {"--c", "1e-10f", "100"},
+        {"--c", "0.1mF", nullptr},
+        {"--c", "0.1mf", nullptr},
+        {"--c", "0.1MF", nullptr},
+        {"--c", "0.1m", nullptr},
+        {"--c", "1kF", nullptr},
+        // An inductance: the millihenry is a coil's unit, the megahenry nobody's.
+        {"--l", "0.0052mH", "5.2"},
+        {"--l", "0.0052mh", "5.2"},
+        {"--l", "0.0052m", "5.2"},
+        {"--l", "5.2UH", "5.2"},
+        {"--l", "5.2uh", "5.2"},
+        {"--l", "5200NH", "5.2"},
+        {"--l", "5MH", nullptr},
+        {"--l", "5Mh", nullptr},
+        {"--l", "5M", nullptr},
+        {"--l", "5pH", nullptr},
+        // A length: the metre is "m", a capital M the prefix mega, which no coil is measured in.
+        {"--d", "30mm", "3"},
+        {"--d", "3Cm", "3"},
+        {"--d", "0.03m", "3"},
+        {"--len", "40mm", "4"},
+        {"--wire", "800um", ".8"},
+        {"--wire", "800\xC2\xB5m", ".8"},
+        {"--wire", "0.1cm", "1"},
+        {"--d", "3M", nullptr},
+        {"--d", "30MM", nullptr},
+        {"--d", "30Mm", nullptr},
+        {"--d", "3CM", nullptr},
+        {"--d", "0.00003km", nullptr},
+        {"--wire", "1m", "1000"}, // a metre of wire's diameter is a silly value, not a wrong reading
+        // Turns are a bare count.
+        {"--n", "20", "20"},
+        {"--n", "20k", nullptr},
+        {"--n", "20m", nullptr},
+    };
+    for (const auto& c : cases) {
+        const Args args = with_value(c.option, c.written);
+        SCOPED_TRACE(label(args));
+        const CommandLine r = run(args);
+        if (c.same_as != nullptr) {
+            const CommandLine plain = run(with_value(c.option, c.same_as));
+            ASSERT_EQ(plain.status, 0) << plain.err;
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.out, plain.out);
+        } else {
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            // The refusal names the value and what the option takes.
+            const std::string begins = "torvex " + args[0] + ": unit not accepted for " + c.option + ": '" +
+                                       c.written + "'; it takes ";
+            EXPECT_EQ(r.err.rfind(begins, 0), 0u) << r.err;
+        }
+    }
+    EXPECT_EQ(run(with_value("--fr", "7.1m")).err,
+              "torvex l: unit not accepted for --fr: '7.1m'; it takes Hz, kHz (k), MHz (M), GHz (G) "
+              "(torvex --help lists the options)\n");
+    EXPECT_EQ(run(with_value("--c", "1mf")).err,
+              "torvex l: unit not accepted for --c: '1mf'; it takes pF (p), nF (n), uF or \xC2\xB5"
+              "F (u), F (torvex --help lists the options)\n");
+    EXPECT_EQ(run(with_value("--l", "1MH")).err,
+              "torvex c: unit not accepted for --l: '1MH'; it takes nH (n), uH or \xC2\xB5"
+              "H (u), mH (m), H (torvex --help lists the options)\n");
+    EXPECT_EQ(run(with_value("--d", "1M")).err,
+              "torvex coil: unit not accepted for --d: '1M'; it takes um or \xC2\xB5m, mm, cm, m "
+              "(torvex --help lists the options)\n");
+    EXPECT_EQ(run(with_value("--n", "20k"), Language::Italian).err,
+              "torvex coil: unit\xC3\xA0 non accettata per --n: '20k'; accetta un numero senza unit\xC3\xA0 "
+              "(torvex --help elenca le opzioni)\n");
+}
+
+// A range's parts share one unit: one written on any part applies to the parts without one; parts
+// that name different units need each their own. A range whose ends are equal is one row, whatever
+// its step.
+TEST(Batch, RangeUnitsAndRangesOfOneValue) {
+    const struct {
+        const char* written;
+        const char* same_as; // nullptr: refused
+    } cases[] = {
+        {"7:7.3:0.1MHz", "7000:7300:100"},
+        {"7MHz:7.3:0.1", "7000:7300:100"},
+        {"7:7.3mhz:0.1", "7000:7300:100"},
+        {"7MHz:7.3M:0.1mhz", "7000:7300:100"},
+        {"7MHz:7300kHz:100kHz", "7000:7300:100"},
+        {"7000:7300:100", "7000:7300:100"},
+        {"7:7300kHz:0.1MHz", nullptr},
+        {"7:7.3:0.1m", nullptr},
+        // One value: one row.
+        {"1e20:1e20:1", "1e20:1e20:1e20"},
+        {"7000:7000:1e-300", "7000:7000:1"},
+        {"7MHz:7000kHz:-50kHz", "7000:7000:1"},
+    };
+    for (const auto& c : cases) {
+        const Args args = with_value("--fr", c.written);
+        SCOPED_TRACE(label(args));
+        const CommandLine r = run(args);
+        if (c.same_as != nullptr) {
+            const CommandLine plain = run(with_value("--fr", c.same_as));
+            ASSERT_EQ(plain.status, 0) << plain.err;
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.out, plain.out);
+        } else {
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    EXPECT_EQ(run(with_value("--fr", "7000:7000:1e-300")).out, "FR = 7000 kHz   L = 5.169388 \xC2\xB5H\n");
+    EXPECT_EQ(run(with_value("--fr", "7:7300kHz:0.1MHz")).err,
+              "torvex l: the parts of the range for --fr name different units: '7:7300kHz:0.1MHz' (torvex "
+              "--help lists the options)\n");
+    EXPECT_EQ(run(with_value("--fr", "7:7.3:0.1m")).err.rfind("torvex l: unit not accepted for --fr: ", 0),
+              0u);
+    // The step may still make a range too long.
+    EXPECT_EQ(run(with_value("--fr", "7000:7001:1e-300")).status, 2);
 }
 
 TEST(Batch, RangeRowsAreTheSingleValuesRows) {
@@ -151,10 +317,10 @@ TEST(Batch, RangeRowsAreTheSingleValuesRows) {
     // Each value of a range is computed in decimal and read as typed: 0.3 is the typed 0.3, not
     // 0.1 + 0.1 + 0.1 in binary.
     const Values v = read_values("0.1:0.3:0.1", {"F", -12});
-    ASSERT_EQ(v.values.size(), 3u);
+    ASSERT_EQ(v.count, 3u);
     EXPECT_TRUE(v.range);
-    EXPECT_EQ(bits(v.values[2]), bits(parse_number("0.3").value));
-    EXPECT_EQ(read_values("7:7:1", {"Hz", 3}).values.size(), 1u);
+    EXPECT_EQ(bits(v.at(2)), bits(parse_number("0.3").value));
+    EXPECT_EQ(read_values("7:7:1", {"Hz", 3}).count, 1u);
 
     // Two ranges: every combination, the first option of the screen's order varying slowest.
     const CommandLine two = run({"l", "--c", "100:200:100", "--fr", "7000:7050:50"});

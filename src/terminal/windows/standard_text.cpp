@@ -1,9 +1,8 @@
 #include "terminal/standard_text.h"
 
+#include "terminal/windows/command_line_words.h"
 #include "terminal/windows/handle_io.h"
 #include "terminal/windows/win32.h"
-
-#include <shellapi.h>
 
 namespace torvex {
 
@@ -16,13 +15,12 @@ IoFailure write_standard_text(StandardStream stream, std::string_view utf8_lines
 }
 
 std::vector<std::string> command_line_arguments(int argc, const char* const* argv) {
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide == nullptr) return {argv, argv + argc};
+    // Split here by the C runtime's rules rather than by the shell's library, whose loading made the
+    // start half as long again.
+    const wchar_t* line = GetCommandLineW();
+    if (line == nullptr || *line == L'\0') return {argv, argv + argc};
     std::vector<std::string> args;
-    args.reserve(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) args.push_back(utf8_of(wide[k]));
-    LocalFree(static_cast<HLOCAL>(wide));
+    for (const std::wstring& word : command_line_words(line)) args.push_back(utf8_of(word));
     return args;
 }
 
