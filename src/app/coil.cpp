@@ -19,7 +19,7 @@ Screen coil_l(CalcState& s, const Calculation* calc) {
     print_text(cp437(coil_l_result), false);
     print_number(s.l, false);
     print_text(micro_henry(), true);
-    s.coil_l_key = wait_key();
+    s.coil_l_key = wait_key(KeyWait::go_on());
     return {coil_menu, nullptr};
 }
 

@@ -40,7 +40,7 @@ Screen exit_screen(CalcState& s, const Calculation* /*calc*/) {
     timer_on();
     for (;;) {
         event_point();
-        s.exit_key = poll_key();
+        s.exit_key = poll_key(KeyWait::leave());
         if (s.exit_key.size() == 1) finish();
         // Between polls, sleep on the keyboard until a key comes or the event falls due.
         if (s.exit_key.empty()) idle_until_timer_due();

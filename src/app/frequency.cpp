@@ -21,7 +21,7 @@ Screen fr_calc(CalcState& s, const Calculation* calc) {
     print_text(cp437(fr_calc_result_between), false);
     print_number(s.wavelength, false);
     print_text(cp437(fr_calc_result_after), true);
-    s.fr_key = wait_key();
+    s.fr_key = wait_key(KeyWait::go_on());
     return {main_menu, nullptr};
 }
 

@@ -63,8 +63,11 @@ void print_menu_body(const std::vector<Choice>& choices) {
 Screen main_menu_keys(CalcState& s) {
     const std::vector<Choice> choices = main_choices();
     print_menu_body(choices);
+    std::string letters;
+    for (const Choice& c : choices) letters += c.key;
+    letters += 'X';
     for (;;) {
-        s.main_key = wait_key();
+        s.main_key = wait_key(KeyWait::choice(letters));
         if (is_choice(s.main_key, 'X')) return {exit_screen, nullptr};
         for (const Choice& c : choices) {
             if (is_choice(s.main_key, c.key)) return c.next;
@@ -81,8 +84,11 @@ Screen sub_menu(CalcState& s, const SubMenu& m) {
     }
     for (const Calculation* c : offered) print_text(cp437(c->entry), true);
     print_text(cp437(m.back), true);
+    std::string letters;
+    for (const Calculation* c : offered) letters += c->key;
+    letters += 'X';
     std::string& key = s.*m.last_key;
-    key = wait_key();
+    key = wait_key(KeyWait::choice(letters));
     if (is_choice(key, 'X')) return {main_menu, nullptr};
     for (const Calculation* c : offered) {
         if (is_choice(key, c->key)) return {c->screen, c};

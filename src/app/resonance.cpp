@@ -29,7 +29,7 @@ Screen l_calc(CalcState& s, const Calculation* calc) {
     print_text(micro_henry(), true);
     print_text("", true);
     print_text(cp437(l_calc_ask_coil), true);
-    s.l_calc_key = wait_key();
+    s.l_calc_key = wait_key(KeyWait::choice(text(yes_no_keys), text(yes_keys)));
     if (is_one_of(s.l_calc_key, text(yes_keys))) return {turns_for_l, &calculation("turns")};
     return {lc_menu, nullptr};
 }
@@ -45,7 +45,7 @@ Screen c_calc(CalcState& s, const Calculation* calc) {
     print_text(cp437(c_calc_result_between), false);
     print_number(s.c, false);
     print_text("pF", true);
-    s.c_calc_key = wait_key();
+    s.c_calc_key = wait_key(KeyWait::go_on());
     return {lc_menu, nullptr};
 }
 

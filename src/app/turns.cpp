@@ -43,7 +43,7 @@ Screen turns(CalcState& s, const Calculation* calc) {
     start_screen(cp437(turns_title));
     s.l = ask(*calc, 0);
     turns_and_gap(s, *calc, kTurnsSegment);
-    s.turns_key = wait_key();
+    s.turns_key = wait_key(KeyWait::choice_or_go_on(text(again_keys)));
     if (is_one_of(s.turns_key, text(again_keys))) return {turns, calc};
     return {coil_menu, nullptr};
 }
@@ -55,7 +55,7 @@ Screen turns_for_l(CalcState& s, const Calculation* calc) {
     print_number(s.l, false);
     print_text(micro_henry(), true);
     turns_and_gap(s, *calc, kTurnsForLSegment);
-    s.turns_for_l_key = wait_key();
+    s.turns_for_l_key = wait_key(KeyWait::choice_or_go_on(text(again_keys)));
     if (is_one_of(s.turns_for_l_key, text(again_keys))) return {turns_for_l, calc};
     return {main_menu, nullptr};
 }

@@ -105,6 +105,7 @@ void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_
         c.echo = plain_echo(*plain, keys.typed_lines());
         c.output = std::move(plain);
         c.key_lines = key_lines_for(keys, true);
+        c.answers_are_lines = true;
         // A user at the terminal is asked for a key, as on the screen.
         c.asks_before_closing = keys.typed_lines() || !keys.is_stream();
         return;

@@ -34,6 +34,7 @@ struct ConsoleState {
     std::unique_ptr<EntryEcho> echo;     // how the entry line is shown
     std::unique_ptr<KeyLines> key_lines; // what line ends in the keys mean
     bool asks_before_closing = false;    // a key is asked for before the program ends
+    bool answers_are_lines = false;      // a wait for a key takes a typed line (the plain face)
 };
 
 ConsoleState& console_state();

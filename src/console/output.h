@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_wait.h"
 #include "console/line_editor.h"
 #include "terminal/key.h"
 
@@ -30,12 +31,14 @@ public:
     // program, so its report is repeated there; a transcript keeps it, so nothing is.
     virtual std::string note_for_report(std::string note) const = 0;
     // What an output of lines only (the plain face) needs to know besides: that the screen was
-    // cleared, that what there is is about to be shown (before a key wait, a bell, the end), that a
-    // menu waits for a key, that a key came, and that the program is ending.
+    // cleared, that what there is is about to be shown (before a key wait, a bell, the end), what a
+    // wait for a key waits for, that a key came, the line typed to answer a wait, and that the
+    // program is ending.
     virtual void screen_cleared() {}
     virtual void before_present() {}
-    virtual void key_wanted() {}
+    virtual void key_wanted(const KeyWait& /*wait*/) {}
     virtual void key_read(const Key& /*k*/) {}
+    virtual void answered(const std::string& /*typed*/) {}
     virtual void closing() {}
 };
 

@@ -1,7 +1,11 @@
 // The plain face's lines.
 #include "console/plain_lines.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "console/console.h"
+#include "text/catalogue.h"
 
 namespace torvex {
 namespace {
@@ -9,7 +13,83 @@ namespace {
 // Shades, box drawing and blocks: the whole range 0xB0..0xDF of the code page.
 bool is_decoration(unsigned char b) { return b >= 0xB0 && b <= 0xDF; }
 
+// The dots of Morse code as the screens draw them: the bullet operator, or the middle dot.
+bool is_morse_dot(unsigned char b) { return b == 0xF9 || b == 0xFA; }
+
+// The letters and digits of Morse code, dots written '.'.
+struct MorseSign {
+    std::string_view code;
+    char sign;
+};
+constexpr MorseSign kMorse[] = {
+    {".-", 'A'},    {"-...", 'B'},  {"-.-.", 'C'},  {"-..", 'D'},   {".", 'E'},     {"..-.", 'F'},
+    {"--.", 'G'},   {"....", 'H'},  {"..", 'I'},    {".---", 'J'},  {"-.-", 'K'},   {".-..", 'L'},
+    {"--", 'M'},    {"-.", 'N'},    {"---", 'O'},   {".--.", 'P'},  {"--.-", 'Q'},  {".-.", 'R'},
+    {"...", 'S'},   {"-", 'T'},     {"..-", 'U'},   {"...-", 'V'},  {".--", 'W'},   {"-..-", 'X'},
+    {"-.--", 'Y'},  {"--..", 'Z'},  {"-----", '0'}, {".----", '1'}, {"..---", '2'}, {"...--", '3'},
+    {"....-", '4'}, {".....", '5'}, {"-....", '6'}, {"--...", '7'}, {"---..", '8'}, {"----.", '9'},
+};
+
+char morse_sign(std::string_view code) {
+    for (const MorseSign& m : kMorse)
+        if (m.code == code) return m.sign;
+    return 0;
+}
+
+// The plain face's own words, from the catalogue (ASCII, so their code page 437 bytes are the same).
+std::string_view words(TextId id) { return text(id); }
+
 } // namespace
+
+std::string spoken_morse(const std::string& cp437) {
+    std::string signs;
+    std::string code;
+    bool dot = false;
+    const auto end_sign = [&] {
+        if (code.empty()) return true;
+        const char sign = morse_sign(code);
+        if (sign == 0) return false;
+        signs += ' ';
+        signs += sign;
+        code.clear();
+        return true;
+    };
+    for (char ch : cp437) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b == ' ') {
+            if (!end_sign()) return cp437;
+        } else if (b == '-' || is_morse_dot(b)) {
+            dot = dot || b != '-';
+            code += b == '-' ? '-' : '.';
+        } else {
+            return cp437;
+        }
+    }
+    // A line of dashes alone is a rule, not code.
+    if (!end_sign() || !dot) return cp437;
+    return std::string(words(TextId::plain_morse)) + signs;
+}
+
+std::string wait_prompt(const KeyWait& wait) {
+    switch (wait.kind) {
+    case KeyWait::Kind::Letters: {
+        std::string prompt(words(TextId::plain_choice));
+        prompt += " (";
+        for (std::size_t i = 0; i < wait.letters.size(); ++i) {
+            if (i > 0) prompt += ", ";
+            prompt += wait.letters[i];
+        }
+        if (wait.enter) {
+            prompt += ", ";
+            prompt += words(TextId::plain_go_on);
+        }
+        return prompt + ")? ";
+    }
+    case KeyWait::Kind::Continue: return std::string(words(TextId::plain_go_on)) + " ";
+    case KeyWait::Kind::Leave: return std::string(words(TextId::plain_leave)) + " ";
+    }
+    return {};
+}
 
 std::string plain_line(const std::string& cp437, bool keep_trailing) {
     std::string out;
@@ -70,13 +150,27 @@ void PlainLines::line_end() {
         end_open_line();
         return;
     }
-    const std::string text = plain_line(line_);
+    const std::string text = spoken_morse(plain_line(line_));
     line_.clear();
     if (text.empty()) return;
     current_.push_back(text);
-    if (matching_ && current_.size() <= previous_.size() && previous_[current_.size() - 1] == text) return;
-    matching_ = false;
+    if (matching_) {
+        held_.push_back(text);
+        return;
+    }
     say_line(text);
+}
+
+void PlainLines::say_held(bool menu) {
+    if (held_.empty()) return;
+    std::size_t repeated = 0;
+    while (repeated < held_.size() && repeated < previous_.size() && held_[repeated] == previous_[repeated])
+        ++repeated;
+    // A menu come back to after a calculation is named again; drawn again whole, it says nothing.
+    if (menu && repeated < held_.size()) repeated = std::min<std::size_t>(repeated, 1);
+    for (std::size_t i = repeated; i < held_.size(); ++i) say_line(held_[i]);
+    held_.clear();
+    matching_ = false;
 }
 
 void PlainLines::screen_cleared() {
@@ -88,6 +182,7 @@ void PlainLines::screen_cleared() {
 }
 
 void PlainLines::flush() {
+    say_held(false);
     if (line_.empty()) return;
     const std::string text = plain_line(line_, true);
     line_.clear();
@@ -101,25 +196,25 @@ void PlainLines::flush() {
     }
 }
 
-void PlainLines::key_wanted() {
+void PlainLines::key_wanted(const KeyWait& wait) {
+    say_held(wait.kind == KeyWait::Kind::Letters);
     flush();
     if (open_ != Open::No) return;
-    write("? ");
+    say_open(wait_prompt(wait));
     open_ = Open::Mark;
 }
 
 void PlainLines::key_read(const Key& k) {
-    if (k.kind != Key::Kind::Char) return; // an interrupt came with no Enter
     // The terminal showed the line and its Enter: its cursor is at the start of a new line.
-    if (typed_at_terminal_) {
-        open_ = Open::No;
-        return;
-    }
-    // Keys from a pipe: a menu's key is written after its prompt mark, as a typed number is.
-    if (open_ == Open::Mark && k.code >= 0x20) {
-        write(std::string(1, static_cast<char>(k.code)));
-        end_open_line();
-    }
+    if (k.kind == Key::Kind::Char && typed_at_terminal_) open_ = Open::No;
+    // An interrupt at a wait for a key: whatever comes next is on a line of its own.
+    if (k.kind == Key::Kind::Break && open_ == Open::Mark) end_open_line();
+}
+
+void PlainLines::answered(const std::string& typed) {
+    if (typed_at_terminal_ || open_ != Open::Mark) return;
+    write(typed);
+    end_open_line();
 }
 
 void PlainLines::interrupted() {

@@ -113,7 +113,8 @@ std::string fault_report(std::uint16_t code, Address where) {
     }
     c.frame.cursor_visible = false;
     c.output->closing();
-    present();
+    // A closing frame that giving back wipes at once is not drawn.
+    if (c.display->keeps_last_frame()) present();
     c.display->restore();
     // Giving back flushes what a stream still held: that write can fail too.
     if (const IoFailure failure = c.display->write_failure()) output_failed(failure);

@@ -2,6 +2,8 @@
 #include "console/wait_key.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/console_state.h"
@@ -93,8 +95,60 @@ void discard_typeahead() {
     c.keys->discard_typeahead();
 }
 
-std::string wait_key() {
-    console_state().output->key_wanted();
+namespace {
+
+bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
+
+// What a typed line answers on the plain face, or nullopt when it answers nothing the wait asks:
+// the letter offered (in either case, blanks around it aside), or Enter.
+std::optional<std::string> answer_to(const KeyWait& wait, std::string_view line) {
+    while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && is_blank(line.back())) line.remove_suffix(1);
+    if (wait.kind != KeyWait::Kind::Letters) return std::string(1, '\r');
+    if (line.empty()) return wait.enter ? std::optional<std::string>("\r") : std::nullopt;
+    if (line.size() != 1) return std::nullopt;
+    const char upper = line[0] >= 'a' && line[0] <= 'z' ? static_cast<char>(line[0] - 'a' + 'A') : line[0];
+    if (wait.letters.find(upper) == std::string_view::npos && wait.also.find(upper) == std::string_view::npos)
+        return std::nullopt;
+    return std::string(1, line[0]);
+}
+
+// The plain face: the keys are read up to the end of the line (LF, CR or CR LF), and the line
+// answers the wait whole, so that a line of two letters is not taken as two menu choices.
+std::string wait_line(const KeyWait& wait) {
+    ConsoleState& c = console_state();
+    for (;;) {
+        c.output->key_wanted(wait);
+        present();
+        std::string line;
+        bool refused = false; // a key with no character is in the line
+        for (;;) {
+            const Key k = *next_key(-1);
+            if (k.kind == Key::Kind::Break) return std::string(1, '\0');
+            if (k.kind == Key::Kind::Scan) {
+                refused = true;
+                continue;
+            }
+            if (k.kind != Key::Kind::Char) continue;
+            if (k.code == 10 || k.code == 13) {
+                c.key_lines->after_enter(k);
+                break;
+            }
+            line.push_back(static_cast<char>(k.code));
+        }
+        c.output->answered(line);
+        if (!refused) {
+            if (auto answer = answer_to(wait, line)) return *answer;
+        }
+        beep_with_next_frame();
+    }
+}
+
+} // namespace
+
+std::string wait_key(const KeyWait& wait) {
+    if (console_state().answers_are_lines) return wait_line(wait);
+    console_state().output->key_wanted(wait);
     present();
     for (;;) {
         const Key k = *next_key(-1);
@@ -106,6 +160,11 @@ std::string wait_key() {
         default: break; // a key with no character and no code is discarded
         }
     }
+}
+
+std::string poll_key(const KeyWait& wait) {
+    console_state().output->key_wanted(wait);
+    return poll_key();
 }
 
 std::string poll_key() {

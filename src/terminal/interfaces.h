@@ -73,6 +73,10 @@ public:
     virtual void screen_changed(bool resumed) = 0;
     // Gives the terminal back as it was at start; safe to call twice.
     virtual void restore() = 0;
+    // Whether the frame presented just before restore stays in sight after it. Where it does not
+    // (giving back clears the screen, or leaves the alternate screen), the closing frame is not
+    // drawn at all; the bells kept for it ring as the display is given back.
+    virtual bool keeps_last_frame() const { return true; }
     // Whether the screen is too small to show and a notice stands in its place: what is typed then
     // would act on a screen nobody sees.
     virtual bool shows_notice() const { return false; }

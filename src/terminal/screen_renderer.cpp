@@ -131,7 +131,7 @@ void ScreenRenderer::render(const Frame& frame, TermSize size, std::string& out)
     writer_.redirect(out);
     if (!valid_) {
         if (clear_paints) {
-            if (caps_.uses_sgr()) writer_.raw("\x1b[0m");
+            if (caps_.uses_sgr()) writer_.raw(seq::kResetAttributes);
             writer_.after_reset();
         } else if (!caps_.clear.empty()) {
             writer_.clear(kUnknownColour);
@@ -242,27 +242,29 @@ std::uint32_t ScreenRenderer::common_background(int rows) const {
 void ScreenRenderer::draw_cursor(const Frame& frame, int rows, std::string& out) {
     const bool visible = frame.cursor_visible && frame.cursor_row <= rows;
     if (!visible) {
-        if (cursor_ != CursorSeen::Hidden && caps_.cursor_visibility) out += "\x1b[?25l";
+        if (cursor_ != CursorSeen::Hidden && caps_.cursor_visibility) out += seq::kHideCursor;
         cursor_ = CursorSeen::Hidden;
         return;
     }
     if (caps_.cursor_shape && (!shape_known_ || shape_ != frame.cursor_shape)) {
-        out += frame.cursor_shape == CursorShape::Block ? "\x1b[2 q" : "\x1b[4 q";
+        out += frame.cursor_shape == CursorShape::Block ? seq::kCursorBlock : seq::kCursorUnderline;
         shape_ = frame.cursor_shape;
         shape_known_ = true;
+        shape_sent_ = true;
     }
     writer_.move_to(frame.cursor_row, frame.cursor_col, true);
-    if (cursor_ != CursorSeen::Shown && caps_.cursor_visibility) out += "\x1b[?25h";
+    if (cursor_ != CursorSeen::Shown && caps_.cursor_visibility) out += seq::kShowCursor;
     cursor_ = CursorSeen::Shown;
 }
 
 void ScreenRenderer::draw_notice(TermSize size, std::string& out) {
-    if (caps_.uses_sgr()) out += "\x1b[0m";
-    if (caps_.cursor_visibility) out += "\x1b[?25l";
+    if (caps_.uses_sgr()) out += seq::kResetAttributes;
+    if (caps_.cursor_visibility) out += seq::kHideCursor;
     out += caps_.clear;
     cursor_ = CursorSeen::Hidden;
     for (const NoticeLine& line : notice_layout(size)) {
-        out += "\x1b[" + std::to_string(line.row);
+        out += seq::kCsi;
+        out += std::to_string(line.row);
         if (line.col != 1) out += ";" + std::to_string(line.col);
         out += 'H';
         out += line.text;

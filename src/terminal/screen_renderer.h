@@ -51,6 +51,8 @@ public:
     const TerminalCaps& caps() const { return caps_; }
     // The last render showed the notice: the terminal is too small.
     bool showing_notice() const { return fit_ == ScreenFit::TooSmall && valid_; }
+    // A render has set the cursor's shape: the terminal's own is to be given back at the end.
+    bool shape_sent() const { return shape_sent_; }
 
 private:
     enum class CursorSeen : std::uint8_t { Unknown, Hidden, Shown };
@@ -87,6 +89,7 @@ private:
     TerminalWriter writer_;
     CursorSeen cursor_ = CursorSeen::Unknown;
     bool shape_known_ = false;
+    bool shape_sent_ = false;
     CursorShape shape_ = CursorShape::Block;
     bool valid_ = false;
     ScreenFit fit_ = ScreenFit::Rows25;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "terminal/colour_depth.h"
+#include "terminal/fixed_sequences.h"
 #include "terminal/glyph_set.h"
 
 namespace torvex {
@@ -13,9 +14,9 @@ namespace torvex {
 struct TerminalCaps {
     // Sent verbatim: entering and leaving the alternate screen (empty: the terminal has none) and
     // clearing the whole screen with the cursor left at the top left.
-    std::string enter_screen = "\x1b[?1049h";
-    std::string leave_screen = "\x1b[?1049l";
-    std::string clear = "\x1b[H\x1b[2J";
+    std::string enter_screen{seq::kEnterAlternate};
+    std::string leave_screen{seq::kLeaveAlternate};
+    std::string clear{seq::kClear};
     // The parameterised moves and erases, all in their ECMA-48 form when present: the cursor to a row
     // and column (CSI r;c H), to a column (CSI c G), erase n characters (CSI n X), erase to the end
     // of the row (CSI K), the cursor's shape (CSI n SP q) and its visibility (CSI ?25 l/h).
@@ -24,6 +25,9 @@ struct TerminalCaps {
     bool erase_line = true;
     bool cursor_shape = true;
     bool cursor_visibility = true;
+    // What gives the cursor its shape back at the end, once the program has changed it: the entry's
+    // Se, or the terminal's default shape where the entry declares none.
+    std::string cursor_shape_reset{seq::kCursorDefault};
     // The last glyph written again n times (CSI n b). Off unless declared: not every terminal that
     // takes the rest of the set knows it.
     bool repeat = false;
@@ -60,8 +64,18 @@ inline bool no_colour_requested(const char* no_color) { return no_color && *no_c
 // autowrap off (a glyph that a font draws wide in the last column must not scroll the screen).
 std::string entering_bytes(const TerminalCaps& caps);
 
-// The bytes that give the terminal back at the end: the cursor's default shape, the attributes
-// reset, autowrap on, the cursor shown, the normal screen.
-std::string leaving_bytes(const TerminalCaps& caps);
+// How the terminal is left.
+struct Leaving {
+    // The program has changed the cursor's shape: it is given back.
+    bool shape_changed = true;
+    // The screen is cleared in the terminal's own colours before the normal screen comes back, so
+    // that a terminal which has no alternate screen, or ignores it (GNU screen's default), is left
+    // clean with the cursor at the start of a line; on the alternate screen the clear costs nothing.
+    bool clear = false;
+};
+
+// The bytes that give the terminal back at the end: the cursor's shape given back, the attributes
+// reset, the screen cleared where asked, autowrap on, the cursor shown, the normal screen.
+std::string leaving_bytes(const TerminalCaps& caps, const Leaving& how = {});
 
 } // namespace torvex

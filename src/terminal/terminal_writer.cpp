@@ -1,12 +1,13 @@
 #include "terminal/terminal_writer.h"
 
+#include "terminal/fixed_sequences.h"
 #include "text/cp437.h"
 
 namespace torvex {
 
 namespace {
 
-constexpr std::string_view kCsi = "\x1b[";
+using seq::kCsi;
 
 int digits(int v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; }
 
@@ -187,7 +188,7 @@ void TerminalWriter::erase_line(std::uint32_t bg) {
 
 void TerminalWriter::clear(std::uint32_t bg, std::uint32_t fg) {
     if (bg == kUnknownColour) {
-        if (caps_->uses_sgr()) *out_ += "\x1b[0m";
+        if (caps_->uses_sgr()) *out_ += seq::kResetAttributes;
         after_reset();
         *out_ += caps_->clear;
         // Whatever the default colours are, they are not a colour the frames ask for.

@@ -10,7 +10,11 @@ constexpr std::size_t kFlushAt = 64 * 1024;
 } // namespace
 
 void TextStreamDisplay::put_char(std::uint8_t cp437) {
-    append_utf8(out_, cp437);
+    if (glyphs_) {
+        out_ += (*glyphs_)[cp437].text();
+    } else {
+        append_utf8(out_, cp437);
+    }
     if (out_.size() >= kFlushAt) flush();
 }
 

@@ -71,7 +71,13 @@ constexpr Entry kEntries[] = {
     {report_prompt_line, "Press any key to return to the system"},
     {too_small_notice, "Window too small: at least 80 columns by 24 rows are needed"},
 
+    {plain_morse, "In Morse code:"},
+    {plain_choice, "Choice"},
+    {plain_go_on, "Enter to go on"},
+    {plain_leave, "Enter to leave"},
+
     // The Italian S (si) answers yes too, so the same keys do the same things in either language.
+    {yes_no_keys, "YN"},
     {yes_keys, "YS"},
     {again_keys, "R"},
     {note_write_error, "write error: "},

@@ -71,6 +71,12 @@ constexpr Entry kEntries[] = {
     {report_prompt_line, "Premere un tasto per tornare al sistema"},
     {too_small_notice, "Finestra troppo piccola: servono almeno 80 colonne per 24 righe"},
 
+    {plain_morse, "In codice Morse:"},
+    {plain_choice, "Scelta"},
+    {plain_go_on, "Invio per continuare"},
+    {plain_leave, "Invio per uscire"},
+
+    {yes_no_keys, "SN"},
     {yes_keys, "S"},
     {again_keys, "R"},
     {note_write_error, "errore di scrittura: "},

@@ -29,11 +29,14 @@
     X(fault_illegal_call) X(fault_overflow) X(fault_division_by_zero) X(fault_unknown) \
     X(fault_in) X(fault_module) X(fault_at_address) X(report_interrupt) X(report_prompt_line) \
     /* the window too small for the screen */ \
-    X(too_small_notice)
+    X(too_small_notice) \
+    /* the plain face's own words: the farewell's Morse, and the prompts of its waits for a key */ \
+    X(plain_morse) X(plain_choice) X(plain_go_on) X(plain_leave)
 
 #define TORVEX_PLAIN_TEXTS(X) \
-    /* the keys that answer yes to a question of the screens, and the one that does the coil again */ \
-    X(yes_keys) X(again_keys) \
+    /* the letters a question of the screens offers, those that answer yes, and the one that does the
+       coil again */ \
+    X(yes_no_keys) X(yes_keys) X(again_keys) \
     /* the lines left on standard error */ \
     X(note_write_error) X(note_read_error) \
     /* the command line */ \

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/terminfo_folder.h"
 #include "term/term_support.h"
 
 namespace torvex::testing {
@@ -79,10 +80,40 @@ TEST(TerminalEntry, EditingKeysAsTerminalSequences) {
     EXPECT_FALSE(p.screen().cursor_visible()) << "hidden after the entry";
 
     EXPECT_EQ(leave_after_l(p), 0);
-    expect_given_back(p);
-    // The shape reset to the terminal's default, which libvterm takes as a blinking block.
-    EXPECT_EQ(p.screen().cursor_shape(), VTERM_PROP_CURSORSHAPE_BLOCK);
-    EXPECT_TRUE(p.screen().cursor_blinks());
+    expect_given_back(p); // the shape given back by the entry's Se
+}
+
+// The cursor's shape is given back by the entry's own Se, whatever it holds; a program that never
+// set the shape (left from the main menu, or ended by a signal there) sends no shape at all.
+TEST(TerminalEntry, CursorShapeGivenBackByTheEntrysOwnString) {
+    if (!have_tic()) GTEST_SKIP() << "tic is needed";
+    TerminfoFolder folder;
+    ASSERT_TRUE(folder.compile("xterm-own-se|xterm-256color with a shape of its own at the end,\n"
+                               "\tSe=\\E[3 q, use=xterm-256color,\n"));
+    const PtyOptions own{.term = "xterm-own-se", .env = {{"TERMINFO", folder.path()}}};
+    {
+        RunningProgram p(own);
+        ASSERT_TRUE(calculate_l(p) != 0);
+        EXPECT_EQ(leave_after_l(p), 0);
+        const std::string& out = p.output();
+        const std::string want = "\x1b[3 q" + std::string(kLeave);
+        ASSERT_GE(out.size(), want.size());
+        EXPECT_EQ(out.substr(out.size() - want.size()), want);
+    }
+    for (const bool by_signal : {false, true}) {
+        RunningProgram p(own);
+        ASSERT_TRUE(p.started());
+        if (by_signal) {
+            EXPECT_EQ(p.terminate(), 128 + SIGTERM);
+        } else {
+            p.send("x");
+            ASSERT_TRUE(wait_for_text(p, "∙∙∙--"));
+            p.send(" ");
+            EXPECT_EQ(p.wait_exit(), 0);
+        }
+        EXPECT_EQ(p.output().find(" q"), std::string::npos) << by_signal;
+        expect_given_back(p);
+    }
 }
 
 TEST(TerminalEntry, WholeInductanceCalculation) {

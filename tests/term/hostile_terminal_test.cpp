@@ -230,33 +230,47 @@ TEST(StalledTerminal, EndingSignalsEndWithinASecond) {
     }
 }
 
-// Without an alternate screen (vt100) the shell's prompt comes on the line after the program's last
-// row, in the terminal's own colours: after the farewell's cleared screen that is the top line.
-TEST(NoAlternateScreen, CursorLeftOnTheLineAfterTheLastRowInUse) {
-    {
+// Without an alternate screen (vt100) the screen is cleared at the end, in the terminal's own colours,
+// and the shell's prompt comes at the top, at the start of its line: at a signal as at the normal end.
+TEST(NoAlternateScreen, LeftCleanWithTheCursorAtTheStartOfALine) {
+    for (const bool normal_end : {false, true}) {
         RunningProgram p({.term = "vt100"});
         ASSERT_TRUE(p.started());
-        int last = 25;
-        while (last > 1 && p.screen().row(last).find_first_not_of(' ') == std::string::npos) --last;
-        ASSERT_LT(last, 25);
-        EXPECT_EQ(p.terminate(), 128 + SIGTERM);
-        EXPECT_EQ(p.screen().cursor_row(), last + 1);
+        if (normal_end) {
+            p.send("x");
+            ASSERT_TRUE(wait_for_text(p, "∙∙∙--"));
+            p.send(" ");
+            EXPECT_EQ(p.wait_exit(), 0);
+        } else {
+            EXPECT_EQ(p.terminate(), 128 + SIGTERM);
+        }
+        for (int r = 1; r <= 25; ++r)
+            EXPECT_EQ(p.screen().row(r), std::string(80, ' ')) << normal_end << " row " << r;
+        EXPECT_EQ(p.screen().cursor_row(), 1);
         EXPECT_EQ(p.screen().cursor_col(), 1);
         EXPECT_TRUE(p.screen().cursor_visible());
-        EXPECT_NE(p.output().rfind("\x1b[0m"), std::string::npos);
         EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
+        const std::string& out = p.output();
+        EXPECT_EQ(out.substr(out.size() - 15), "\x1b[0m\x1b[H\x1b[J\x1b[?7h") << normal_end;
     }
-    RunningProgram p({.term = "vt100"});
+}
+
+// An entry with neither a clear nor an alternate screen: the last frame stays, and the shell's prompt
+// comes on the line after its last row in use.
+TEST(NoAlternateScreen, WithoutAClearTheCursorGoesBelowTheLastRowInUse) {
+    if (!have_tic()) GTEST_SKIP() << "tic is needed";
+    TerminfoFolder folder;
+    ASSERT_TRUE(folder.compile("vt100-noclear|vt100 without its clear,\n\tclear@, use=vt100,\n"));
+    RunningProgram p({.term = "vt100-noclear", .env = {{"TERMINFO", folder.path()}}});
     ASSERT_TRUE(p.started());
-    p.send("x");
-    ASSERT_TRUE(wait_for_text(p, "∙∙∙--"));
-    p.send(" ");
-    EXPECT_EQ(p.wait_exit(), 0);
-    EXPECT_EQ(p.screen().cursor_row(), 1);
+    int last = 25;
+    while (last > 1 && p.screen().row(last).find_first_not_of(' ') == std::string::npos) --last;
+    ASSERT_LT(last, 25);
+    EXPECT_EQ(p.terminate(), 128 + SIGTERM);
+    EXPECT_EQ(p.screen().cursor_row(), last + 1);
     EXPECT_EQ(p.screen().cursor_col(), 1);
     EXPECT_TRUE(p.screen().cursor_visible());
-    const std::string& out = p.output();
-    EXPECT_EQ(out.substr(out.size() - 6), "\x1b[1;1H") << "the cursor's place comes last";
+    EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
 }
 
 } // namespace

@@ -152,5 +152,76 @@ INSTANTIATE_TEST_SUITE_P(Locales, NotUtf8,
                              return std::string(info.param.latin1 ? "Latin1_" : "C_") + info.param.term;
                          });
 
+// Text written as lines (the plain face, and the transcript of a terminal that cannot place the
+// cursor) in a locale of another set: its letters in that set, stand-ins for the rest, never a byte
+// of UTF-8. The plain face's lines are text for the system's tools, piped as well.
+struct TextCase {
+    const char* lang;
+    bool latin1;
+    bool plain;         // --plain; else TERM=dumb
+    bool piped = false; // standard output a pipe
+    friend void PrintTo(const TextCase& c, std::ostream* os) {
+        *os << "LANG=" << c.lang << (c.plain ? " --plain" : " TERM=dumb") << (c.piped ? " | cat" : "");
+    }
+};
+
+class TextNotUtf8 : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextNotUtf8, LinesAreInTheSet) {
+    const TextCase c = GetParam();
+    if (!locale_installed(c.lang))
+        GTEST_SKIP() << c.lang << " is not installed (localedef -i it_IT -f ISO-8859-1)";
+    PtyOptions o{.term = c.plain ? "xterm" : "dumb",
+                 .colorterm = nullptr,
+                 .lang = c.lang,
+                 .utf8 = false,
+                 .screen_to_pipe = c.piped};
+    if (c.plain) o.command = {TORVEX_BINARY, "--plain"};
+    PtyProgram p(o);
+    const std::string& out = c.piped ? p.stream_output() : p.output();
+    std::size_t seen = 0;
+    const auto said = [&](std::string_view text) {
+        std::size_t at = std::string::npos;
+        p.wait_until([&](const VtScreen&) { return (at = out.find(text, seen)) != std::string::npos; });
+        if (at == std::string::npos) return false;
+        seen = at + text.size();
+        return true;
+    };
+    const std::string_view e_grave = c.latin1 ? "\xE8" : "e";
+    const std::string_view micro = c.latin1 ? "\xB5" : "u";
+    const std::pair<std::string, const char*> steps[] = {
+        {"La trappola per antenne " + std::string(e_grave) + " un circuito LC parallelo.", ""},
+        {"MENU PRINCIPALE", "a\n"},
+        {"A) Calcola L per un determinato valore di C", "a\n"},
+        {"Frequenza di risonanza FR in kHZ? ", "7000\n"},
+        {"Capacita' in parallelo in pF? ", "100\n"},
+        {"5.169388 " + std::string(micro) + "H", ""},
+        {"Vuoi calcolare la bobina? (S/N)", "n\n"},
+        {"X) torna al menu precedente", "x\n"},
+        {"X)  Esci dal programma", "x\n"},
+        {c.plain ? "In codice Morse: 7 3 D E" : (c.latin1 ? "--\xB7\xB7\xB7 \xB7\xB7\xB7--" : "--... ...--"),
+         "\n"},
+    };
+    for (const auto& [text, typed] : steps) {
+        ASSERT_TRUE(said(text)) << "never said: " << text << "\n" << out.substr(seen);
+        p.send(typed);
+    }
+    EXPECT_EQ(p.wait_exit(), 0);
+    std::string stray;
+    for (unsigned char b : out)
+        if (b == 0x1b || (b >= 0x80 && !(c.latin1 && b >= 0xA0))) stray += std::to_string(b) + " ";
+    EXPECT_EQ(stray, "") << "bytes that are no character of " << c.lang;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TextNotUtf8,
+                         ::testing::Values(TextCase{kLatin1, true, true}, TextCase{kLatin1, true, false},
+                                           TextCase{kLatin1, true, true, true}, TextCase{"C", false, true},
+                                           TextCase{"C", false, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.latin1 ? "Latin1_" : "C_") +
+                                    (info.param.plain ? "plain" : "dumb") +
+                                    (info.param.piped ? "_piped" : "");
+                         });
+
 } // namespace
 } // namespace torvex::testing

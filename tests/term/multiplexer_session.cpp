@@ -117,13 +117,14 @@ MultiplexerSession::MultiplexerSession(MultiplexerOptions options) : options_(st
     std::ofstream(dir_ + "/tmux.conf") << "set -g status off\nset -g escape-time 10\n";
     // The system's own screenrc is read as well, as for any user; only what would cover the rows:
     // no start-up message, and a bell rung as a bell rather than a message on the last row.
-    std::ofstream(dir_ + "/screenrc") << "startup_message off\nvbell off\nmsgminwait 0\n";
+    std::ofstream(dir_ + "/screenrc") << "startup_message off\nvbell off\nmsgminwait 0\naltscreen off\n";
 
     std::string inner =
         "env -u LC_ALL -u LC_CTYPE TERM=" + sh_quoted(options_.term) + " LANG=" + sh_quoted(options_.lang);
     if (options_.colorterm.empty()) inner = "env -u COLORTERM " + inner.substr(4);
     else inner += " COLORTERM=" + sh_quoted(options_.colorterm);
     inner += " " + sh_quoted(TORVEX_BINARY) + "; echo $? > " + sh_quoted(dir_ + "/status");
+    if (!options_.after.empty()) inner += "; " + options_.after;
     std::string command = inner;
     if (options_.kind == Multiplexer::Screen)
         command = "env SCREENDIR=" + sh_quoted(dir_ + "/screens") + " screen -S torvex -c " +

@@ -17,6 +17,7 @@ struct MultiplexerOptions {
     std::string term = "xterm-256color"; // TERM for the program inside
     std::string colorterm = "truecolor"; // empty: unset
     std::string lang = "C.UTF-8";
+    std::string after; // a shell command run after the program in its window (a prompt, a wait)
 };
 
 // Whether the multiplexer's program is installed.

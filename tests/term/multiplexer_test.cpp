@@ -93,6 +93,40 @@ TEST_P(MultiplexerWalk, EveryScreenAsTheApplicationHoldsIt) {
     EXPECT_EQ(mux.wait_exit(), 0);
 }
 
+// GNU screen with its default "altscreen off" ignores the alternate screen: the program draws on
+// its one screen, and leaves it clean, the shell's prompt at the start of the top line (after the
+// report repeated on standard error, when there is one), as its user sees it in the tmux pane.
+TEST(ScreenWithoutAlternateScreen, LeavesACleanScreenAndThePromptAtTheStartOfALine) {
+    if (!multiplexer_installed(Multiplexer::Screen)) GTEST_SKIP() << "tmux or screen is not installed";
+    constexpr std::string_view kReport =
+        "torvex: Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028";
+    for (const bool fault : {false, true}) {
+        MultiplexerSession mux(
+            {.kind = Multiplexer::Screen, .term = "screen", .after = "printf 'PROMPT$ '; sleep 60"});
+        ASSERT_TRUE(mux.wait_until([](const auto& rows) { return shows(rows, "MENU PRINCIPALE"); }));
+        if (fault) {
+            mux.type("aa0\r");
+            ASSERT_TRUE(mux.wait_until([](const auto& rows) { return shows(rows, "Capacita'"); }));
+            mux.type("100\r");
+            ASSERT_TRUE(mux.wait_until([](const auto& rows) { return shows(rows, "Premere un tasto"); }));
+            // Keys typed during the report's pause are dropped: a key again until one is taken.
+            for (int i = 0; i < 50 && !mux.wait_exit(200); ++i) mux.type(" ");
+        } else {
+            mux.type("x");
+            ASSERT_TRUE(mux.wait_until([](const auto& rows) { return shows(rows, as_hardcopy("∙∙∙--")); }));
+            mux.type(" ");
+        }
+        EXPECT_EQ(mux.wait_exit(), fault ? 1 : 0);
+        std::vector<std::string> want(25);
+        if (fault) want[0] = std::string(kReport);
+        want[fault ? 1 : 0] = "PROMPT$";
+        auto outer = [&] { return mux.outer_rows(); };
+        for (int i = 0; i < 200 && outer() != want; ++i) mux.wait_until([](const auto&) { return true; }, 0);
+        EXPECT_EQ(outer(), want) << (fault ? "after the report" : "after the farewell") << ":\n"
+                                 << listing(outer());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, MultiplexerWalk,
                          ::testing::Values(Setting{Multiplexer::Tmux, "xterm-256color"},
                                            Setting{Multiplexer::Tmux, "tmux-256color"},

@@ -93,49 +93,60 @@ struct Answers {
 };
 
 struct Step {
-    std::string_view after; // said before the line is typed
+    std::string after; // said before the line is typed
     std::string typed;
 };
+
+constexpr const char* kMainMenu = "X)  Esci dal programma\r\nScelta (A, B, C, X)? ";
+constexpr const char* kSubMenu = "enu precedente\r\nScelta (A, B, X)? ";
+constexpr const char* kRecalculate = "Scelta (R, Invio per continuare)? ";
 
 TEST(PlainFace, EveryCalculationInOneSession) {
     PtyProgram p(plain_options());
     const char erase = static_cast<char>(p.modes_before().c_cc[VERASE]);
     const std::vector<Step> steps = {
-        {"X)  Esci dal programma\r\n? ", "a\n"},
-        {"X) torna al menu precedente\r\n? ", "a\n"},
+        {kMainMenu, "a\n"},
+        {kSubMenu, "a\n"},
         // Typed with a slip, mended with Backspace in the terminal's line editing.
         {"Frequenza di risonanza FR in kHZ? ", std::string("7001") + erase + "0\n"},
         {"Capacita' in parallelo in pF? ", "100\n"},
-        {"Vuoi calcolare la bobina? (S/N)\r\n? ", "s\n"},
+        {"Vuoi calcolare la bobina? (S/N)\r\nScelta (S, N)? ", "s\n"},
         {"Diametro del supporto della bobina in cm.? ", "3\n"},
         {"Lunghezza della bobina in cm.? ", "4\n"},
         {"Diametro del filo in mm.? ", "1\n"},
-        {"Se vuoi ricalcolare la bobina premi R\r\n? ", "x\n"},
-        {"X)  Esci dal programma\r\n? ", "a\n"},
-        {"X) torna al menu precedente\r\n? ", "b\n"},
+        {"Se vuoi ricalcolare la bobina premi R\r\n" + std::string(kRecalculate), "\n"},
+        {kMainMenu, "a\n"},
+        {kSubMenu, "b\n"},
         {"Frequenza di risonanza FR in kHZ? ", "7000\n"},
         {"Induttanza della bobina in \xC2\xB5H ? ", "5.169388\n"},
-        {"pF\r\n? ", "\n"},
-        {"X) torna al menu precedente\r\n? ", "x\n"},
-        {"X)  Esci dal programma\r\n? ", "b\n"},
+        {"pF\r\nInvio per continuare ", "\n"},
+        // Back on the sub-menu, which is named again.
+        {"\r\nDetermina L e C per una determinata FR\r\n", ""},
+        {kSubMenu, "x\n"},
+        {kMainMenu, "b\n"},
         {"Capacita' in parallelo in pF? ", "100\n"},
         {"Induttanza della bobina in \xC2\xB5H ? ", "5.169388\n"},
-        {"m.\r\n? ", "\n"},
-        {"X)  Esci dal programma\r\n? ", "c\n"},
-        {"X) Torna al menu precedente\r\n? ", "a\n"},
+        {"m.\r\nInvio per continuare ", "\n"},
+        {kMainMenu, "c\n"},
+        {kSubMenu, "a\n"},
         {"Diametro del supporto della bobina in cm.? ", "2\n"},
         {"Lunghezza della bobina in cm.? ", "3\n"},
         {"Numero delle spire? ", "20\n"},
-        {"\xC2\xB5H\r\n? ", "\n"},
-        {"X) Torna al menu precedente\r\n? ", "b\n"},
+        {"\xC2\xB5H\r\nInvio per continuare ", "anything\n"},
+        {"\r\nCalcolo della bobina\r\n", ""},
+        {kSubMenu, "b\n"},
         {"Induttanza della bobina in \xC2\xB5H ? ", "10\n"},
         {"Diametro del supporto della bobina in cm.? ", "3\n"},
         {"Lunghezza della bobina in cm.? ", "5\n"},
         {"Diametro del filo in mm.? ", ".8\n"},
-        {"Se vuoi ricalcolare la bobina premi R\r\n? ", "x\n"},
-        {"X) Torna al menu precedente\r\n? ", "x\n"},
-        {"X)  Esci dal programma\r\n? ", "x\n"},
-        {"--\xE2\x88\x99- \xE2\x88\x99-\xE2\x88\x99 -\r\n", "\n"},
+        // A letter not offered is no answer: the question again, with a bell.
+        {kRecalculate, "x\n"},
+        {"\a" + std::string(kRecalculate), "\n"},
+        {kSubMenu, "x\n"},
+        // Nor is a line of two letters.
+        {kMainMenu, "ab\n"},
+        {"\aScelta (A, B, C, X)? ", "x\n"},
+        {"In codice Morse: 7 3 D E Q X 0 T R P Q R T\r\nInvio per uscire ", "\n"},
     };
     Answers answer{p};
     for (const Step& s : steps) ASSERT_TRUE(answer(s.after, s.typed)) << s.typed;
@@ -162,11 +173,7 @@ TEST(PlainFace, EveryCalculationInOneSession) {
              "L'induttanza di questa bobina e' di  4.102564 \xC2\xB5H",
              "Il numero di spire per ottenere l'induttanza voluta \xC3\xA8 26.5623",
              "Lo spazio tra le spire e' di 1.12471 mm",
-             "--\xE2\x88\x99\xE2\x88\x99\xE2\x88\x99 \xE2\x88\x99\xE2\x88\x99\xE2\x88\x99-- "
-             "-\xE2\x88\x99\xE2\x88\x99 \xE2\x88\x99 "
-             "--\xE2\x88\x99- -\xE2\x88\x99\xE2\x88\x99- ----- - \xE2\x88\x99-\xE2\x88\x99 "
-             "\xE2\x88\x99--\xE2\x88\x99 "
-             "--\xE2\x88\x99- \xE2\x88\x99-\xE2\x88\x99 -",
+             "In codice Morse: 7 3 D E Q X 0 T R P Q R T",
          }) {
         EXPECT_TRUE(has_line(lines, want)) << want << "\n--- said:\n" << out;
     }
@@ -174,14 +181,19 @@ TEST(PlainFace, EveryCalculationInOneSession) {
     EXPECT_EQ(count_lines(lines, "Frequenza di risonanza FR in kHZ? 7000"), 2u);
     // Said once: the banner of the later screens.
     EXPECT_EQ(count_lines(lines, "QX0TRP@QX0BBS.IT TORVEX v.1.4"), 1u);
+    // The sub-menus are named each of the three times they come, not on their calculations.
+    EXPECT_EQ(count_lines(lines, "Determina L e C per una determinata FR"), 3u);
+    EXPECT_EQ(count_lines(lines, "Calcolo della bobina"), 3u);
+    // The line of two letters chose nothing: the sub-menu it began with did not come a fourth time.
+    EXPECT_EQ(count_lines(lines, "A) Calcola L per un determinato valore di C"), 3u);
     EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
 }
 
 TEST(PlainFace, FatalReportIsALineThenThePromptLine) {
     PtyProgram p(plain_options("--screen-reader"));
     Answers answer{p};
-    ASSERT_TRUE(answer("X)  Esci dal programma\r\n? ", "a\n"));
-    ASSERT_TRUE(answer("X) torna al menu precedente\r\n? ", "a\n"));
+    ASSERT_TRUE(answer(kMainMenu, "a\n"));
+    ASSERT_TRUE(answer(kSubMenu, "a\n"));
     ASSERT_TRUE(answer("Frequenza di risonanza FR in kHZ? ", "0\n"));
     ASSERT_TRUE(answer("Capacita' in parallelo in pF? ", "100\n"));
     ASSERT_TRUE(answer("Premere un tasto per tornare al sistema", "\n"));
@@ -197,7 +209,7 @@ TEST(PlainFace, FatalReportIsALineThenThePromptLine) {
 TEST(PlainFace, InterruptIsALineOfItsOwn) {
     PtyProgram p(plain_options());
     Answers answer{p};
-    ASSERT_TRUE(answer("X)  Esci dal programma\r\n? ", "b\n"));
+    ASSERT_TRUE(answer(kMainMenu, "b\n"));
     ASSERT_TRUE(answer("Capacita' in parallelo in pF? ", "70"));
     p.send("\x03"); // the terminal's interrupt character: SIGINT, as at a shell
     ASSERT_TRUE(answer("Premere un tasto per tornare al sistema", "\n"));
@@ -211,7 +223,8 @@ TEST(PlainFace, InterruptIsALineOfItsOwn) {
 TEST(PlainFace, FarewellEndsAfterItsTimedWait) {
     PtyProgram p(plain_options());
     Answers answer{p};
-    ASSERT_TRUE(answer("X)  Esci dal programma\r\n? ", "x\n"));
+    ASSERT_TRUE(answer(kMainMenu, "x\n"));
+    ASSERT_TRUE(answer("Invio per uscire ", ""));
     const auto said = std::chrono::steady_clock::now();
     EXPECT_EQ(p.wait_exit(15000), 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - said).count();

@@ -89,21 +89,36 @@ inline std::optional<int> leave_after_l(PtyProgram& p) {
 // a process waits in, a generous pause stands in for it.
 bool wait_in_key_wait(PtyProgram& p, int timeout_ms = 5000);
 
-// The terminal's end of the leaving sequences: cursor shape, colours, autowrap, cursor, and the
-// normal screen as xterm-256color's description leaves it (with the window title restored).
-inline constexpr std::string_view kLeave = "\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l\x1b[23;0;0t";
+// The terminal's end of the leaving sequences: colours, the screen cleared (so that a terminal that
+// ignores the alternate screen is left clean), autowrap, cursor, and the normal screen as
+// xterm-256color's description leaves it (with the window title restored).
+inline constexpr std::string_view kLeave = "\x1b[0m\x1b[H\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l\x1b[23;0;0t";
+// Before them, once the program has set the cursor's shape: xterm-256color's Se.
+inline constexpr std::string_view kShapeBack = "\x1b[2 q";
+
+// Whether the bytes set the cursor's shape.
+inline bool sets_shape(std::string_view bytes) {
+    return bytes.find("\x1b[2 q") != std::string_view::npos ||
+           bytes.find("\x1b[4 q") != std::string_view::npos;
+}
 
 // What every way out leaves: the normal screen, a visible cursor, the modes found at start, and the
 // leaving sequences as the last bytes written, followed only by what the program left on standard
-// error after them (after: as the terminal receives it, line ends as CR LF).
+// error after them (after: as the terminal receives it, line ends as CR LF); the cursor's shape given
+// back by the entry's Se where the program changed it, and no shape sent at all where it did not.
 inline void expect_given_back(PtyProgram& p, std::string_view after = {}) {
     EXPECT_FALSE(p.screen().alt_screen());
     EXPECT_TRUE(p.screen().cursor_visible());
     EXPECT_TRUE(same_modes(p.modes_now(), p.modes_before()));
     const std::string& out = p.output();
-    const std::string want = std::string(kLeave) + std::string(after);
-    ASSERT_GE(out.size(), want.size());
+    const std::string leave = std::string(kLeave) + std::string(after);
+    ASSERT_GE(out.size(), leave.size() + kShapeBack.size());
+    const std::string_view before =
+        std::string_view(out).substr(0, out.size() - leave.size() - kShapeBack.size());
+    const std::string want = (sets_shape(before) ? std::string(kShapeBack) : std::string()) + leave;
     EXPECT_EQ(out.substr(out.size() - want.size()), want) << "the leaving sequences come last";
+    if (!sets_shape(before))
+        EXPECT_EQ(out.find(" q"), std::string::npos) << "a cursor shape never set is left alone";
 }
 
 } // namespace torvex::testing

@@ -59,6 +59,25 @@ TEST(Terminal, NormalEndGivesTheTerminalBack) {
     expect_given_back(p);
 }
 
+// The farewell's cleared screen is not drawn just before the terminal is given back (inside GNU
+// screen, without background-colour erase, it was 2,090 bytes of blanks): after the last key only the
+// bells kept and the leaving sequences go out.
+TEST(Terminal, TheClosingFrameIsNotDrawn) {
+    for (const char* term : {"xterm-256color", "screen"}) {
+        RunningProgram p({.term = term});
+        ASSERT_TRUE(p.started()) << term;
+        p.send("x");
+        ASSERT_TRUE(wait_for_text(p, "∙∙∙--")) << term;
+        p.pump(100);
+        const std::size_t before = p.output().size();
+        p.send(" ");
+        EXPECT_EQ(p.wait_exit(), 0) << term;
+        const std::string after = p.output().substr(before);
+        EXPECT_LT(after.size(), 60u) << term << ": " << ::testing::PrintToString(after);
+        EXPECT_TRUE(after.ends_with("\x1b[?1049l") || after.ends_with("\x1b[?1049l\x1b[23;0;0t")) << term;
+    }
+}
+
 TEST(Terminal, BreakSignalDoesNotEndTheMenu) {
     RunningProgram p;
     ASSERT_TRUE(p.started());

@@ -60,16 +60,22 @@ TEST(PlainLines, AScreenThatBeginsAsTheOneBeforeSaysOnlyWhatIsNew) {
         s.print(" Sub-menu ");
         s.print("");
         s.print(" A) one");
-        s.lines.key_wanted();
+        s.lines.key_wanted(KeyWait::choice("AX"));
         s.lines.key_read(Key::ch(10));
     };
     menu();
-    menu(); // drawn again after an unlisted key: only the prompt mark
+    menu(); // drawn again whole (after an interrupt): only its prompt
+    // A calculation of the menu: its title, shared with the menu, is not said again.
     s.lines.screen_cleared();
     s.print("  ░▒▓▒░  BANNER  ░▒▓▒░");
     s.print(" Sub-menu ");
     s.print(" Calcola ");
-    EXPECT_EQ(s.text, "BANNER\nSub-menu\nA) one\n? ? \nCalcola\n");
+    s.lines.key_wanted(KeyWait::go_on());
+    s.lines.key_read(Key::ch(10));
+    // Back on the menu, which is named again; the banner is not.
+    menu();
+    EXPECT_EQ(s.text, "BANNER\nSub-menu\nA) one\nScelta (A, X)? \nScelta (A, X)? \nCalcola\n"
+                      "Invio per continuare \nSub-menu\nA) one\nScelta (A, X)? ");
 }
 
 TEST(PlainLines, PromptIsSaidAtTheWaitAndTheTypedLineEndsIt) {
@@ -82,24 +88,32 @@ TEST(PlainLines, PromptIsSaidAtTheWaitAndTheTypedLineEndsIt) {
     t.print("Per ottenere", false);
     t.print(" 7000 ", false);
     t.print("kHZ");
-    EXPECT_EQ(t.text, "Frequenza? Per ottenere 7000 kHZ\n");
+    t.lines.key_wanted(KeyWait::choice("SN"));
+    t.lines.key_read(Key::ch('s'));
+    t.lines.answered("s"); // the terminal showed it, and its Enter
+    t.print("Menu");
+    EXPECT_EQ(t.text, "Frequenza? Per ottenere 7000 kHZ\nScelta (S, N)? Menu\n");
 
-    // Keys from a pipe: the typed text is written at Enter, on the prompt's line; a menu's key after
-    // its prompt mark; a mark left alone is ended by whatever follows it.
+    // Keys from a pipe: the typed text is written at Enter, on the prompt's line; so is the line
+    // that answers a wait for a key, and a prompt left alone is ended by whatever follows it.
     Said p(false);
     p.print(" Frequenza? ", false);
     p.lines.flush();
     p.lines.key_read(Key::ch(10));
     p.print("7000");
-    p.lines.key_wanted();
-    p.lines.key_read(Key::ch(10)); // Enter alone
+    p.lines.key_wanted(KeyWait::go_on());
+    p.lines.answered("");
     p.print("Risultato");
-    p.lines.key_wanted();
-    p.lines.key_read(Key::ch('b'));
-    p.lines.key_read(Key::ch(10));
+    p.lines.key_wanted(KeyWait::choice_or_go_on("R"));
+    p.lines.answered("ab");
+    p.lines.key_wanted(KeyWait::choice_or_go_on("R"));
+    p.lines.answered("r");
     p.print("Menu");
+    p.lines.key_wanted(KeyWait::leave());
     p.lines.finish();
-    EXPECT_EQ(p.text, "Frequenza? 7000\n? \nRisultato\n? b\nMenu\n");
+    EXPECT_EQ(p.text,
+              "Frequenza? 7000\nInvio per continuare \nRisultato\nScelta (R, Invio per continuare)? ab\n"
+              "Scelta (R, Invio per continuare)? r\nMenu\nInvio per uscire \n");
 }
 
 TEST(PlainLines, InterruptAndTheClosingPromptAreLinesOfTheirOwn) {
@@ -115,6 +129,25 @@ TEST(PlainLines, InterruptAndTheClosingPromptAreLinesOfTheirOwn) {
     t.print("");
     t.lines.finish();
     EXPECT_EQ(t.text, "Frequenza? \n*Interruzione*\nPremere un tasto per tornare al sistema");
+}
+
+// The sign-off in Morse code is said as its characters; what only looks like it stays as it is.
+TEST(PlainLines, MorseIsSaidAsItsCharacters) {
+    const struct {
+        const char* printed;
+        const char* said;
+    } cases[] = {
+        {"--∙∙∙ ∙∙∙-- -∙∙ ∙ --∙- -∙∙- ----- - ∙-∙ ∙--∙ --∙- ∙-∙ -",
+         "In codice Morse: 7 3 D E Q X 0 T R P Q R T"},
+        {"  ∙∙∙   ---  ∙∙∙ ", "In codice Morse: S O S"},
+        {"-----", "-----"},       // a rule of dashes, or a zero alone: left as it is
+        {"∙∙∙∙∙∙∙∙", "∙∙∙∙∙∙∙∙"}, // no character of the code
+        {"∙- 5", "∙- 5"},         // not code alone
+        {"Lo spazio - ∙", "Lo spazio - ∙"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp437_to_utf8(spoken_morse(cp(c.printed))), c.said) << c.printed;
+    }
 }
 
 } // namespace

@@ -362,12 +362,22 @@ TEST(TerminalDisplay, EntersAndLeavesTheAlternateScreenOnce) {
     EXPECT_EQ(rig.vt().bells(), 2);
     rig.display().bell();
     rig.display().restore();
-    EXPECT_EQ(rig.take(), "\a\x1b[0 q\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l");
+    // The shape given back, the screen cleared (for a terminal that ignores the alternate one), the
+    // normal screen.
+    EXPECT_EQ(rig.take(), "\a\x1b[0 q\x1b[0m\x1b[H\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l");
     EXPECT_FALSE(rig.vt().alt_screen());
     EXPECT_TRUE(rig.vt().cursor_visible());
     rig.display().restore();
     rig.display().present(f);
     EXPECT_EQ(rig.take(), "") << "nothing after the way out";
+    EXPECT_FALSE(rig.display().keeps_last_frame()) << "the closing frame is not drawn";
+
+    Rig hidden(ColourDepth::TrueColour);
+    (void)hidden.start_bytes();
+    hidden.present(running_frame());
+    hidden.display().restore();
+    EXPECT_EQ(hidden.take(), "\x1b[0m\x1b[H\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l")
+        << "a shape never set is left alone";
 }
 
 } // namespace

@@ -77,6 +77,7 @@ std::optional<TerminfoEntry> library_entry(const char* term) {
     e.rmcup = plain("rmcup");
     e.civis = plain("civis");
     e.ss_2 = expanded("Ss", 2);
+    e.se = expanded("Se", 0);
     e.blink = plain("blink");
     e.rep_x_5 = expanded("rep", 'x', 5);
     del_curterm(set_curterm(nullptr));
@@ -97,7 +98,8 @@ void expect_same(const std::optional<TerminfoEntry>& got, const std::optional<Te
         {"el", &TerminfoEntry::el},         {"clear", &TerminfoEntry::clear},
         {"smcup", &TerminfoEntry::smcup},   {"rmcup", &TerminfoEntry::rmcup},
         {"civis", &TerminfoEntry::civis},   {"Ss", &TerminfoEntry::ss_2},
-        {"blink", &TerminfoEntry::blink},   {"rep", &TerminfoEntry::rep_x_5}};
+        {"Se", &TerminfoEntry::se},         {"blink", &TerminfoEntry::blink},
+        {"rep", &TerminfoEntry::rep_x_5}};
     for (const auto& [name, field] : strings) EXPECT_EQ((*got).*field, (*want).*field) << term << " " << name;
 }
 
@@ -134,6 +136,23 @@ TEST_F(TerminfoLikeTheLibrary, EveryEntryOfTheSystemDatabase) {
         expect_same(read_terminfo(name.c_str()), library_entry(name.c_str()), name);
 }
 
+// A string that runs to the end of its table without its NUL: absent for both.
+TEST_F(TerminfoLikeTheLibrary, AStringWithoutItsNul) {
+    TerminfoFolder folder;
+    std::vector<int> offsets(41, -1);
+    offsets[5] = 0;   // clear
+    offsets[6] = 8;   // el, running to the end
+    offsets[10] = 10; // cup, on the table's last byte
+    offsets[40] = 9;  // rmcup, likewise
+    folder.write("cut", legacy_entry("cut|a cut table", offsets, std::string("\x1b[H\x1b[2J\0ABC", 11)));
+    ::setenv("TERMINFO", folder.path().c_str(), 1);
+    const auto got = read_terminfo("cut");
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->clear, "\x1b[H\x1b[2J");
+    EXPECT_EQ(got->el, std::nullopt);
+    expect_same(got, library_entry("cut"), "cut");
+}
+
 TEST_F(TerminfoLikeTheLibrary, DescriptionsOfItsOwn) {
     if (!have_tic()) GTEST_SKIP() << "tic is needed";
     TerminfoFolder folder;
@@ -159,23 +178,6 @@ TEST_F(TerminfoLikeTheLibrary, DescriptionsOfItsOwn) {
     EXPECT_TRUE(read_terminfo("gen")->generic);
     EXPECT_TRUE(read_terminfo("hard")->hardcopy);
     EXPECT_EQ(read_terminfo("no-such-entry"), std::nullopt);
-}
-
-// A string that runs to the end of its table without its NUL: absent for both.
-TEST_F(TerminfoLikeTheLibrary, AStringWithoutItsNul) {
-    TerminfoFolder folder;
-    std::vector<int> offsets(41, -1);
-    offsets[5] = 0;   // clear
-    offsets[6] = 8;   // el, running to the end
-    offsets[10] = 10; // cup, on the table's last byte
-    offsets[40] = 9;  // rmcup, likewise
-    folder.write("cut", legacy_entry("cut|a cut table", offsets, std::string("\x1b[H\x1b[2J\0ABC", 11)));
-    ::setenv("TERMINFO", folder.path().c_str(), 1);
-    const auto got = read_terminfo("cut");
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->clear, "\x1b[H\x1b[2J");
-    EXPECT_EQ(got->el, std::nullopt);
-    expect_same(got, library_entry("cut"), "cut");
 }
 
 TEST(TerminfoLikeTheLibraryParams, IntegerForms) {

@@ -219,7 +219,7 @@ wait_for $s "di 7000.062 kHz, pari a una lunghezza d'onda di 42.85677 m."
 screen $s | grep -qF "Induttanza della bobina in µH ? 5.169388" || fail $s "the typed line is not after its prompt"
 if screen $s | grep -q '[║═╔╗╚╝░▒▓]'; then fail $s "a box or shade glyph on the plain face"; fi
 keys $s Enter x Enter
-wait_for $s "∙-∙ -"
+wait_for $s "In codice Morse: 7 3 D E Q X 0 T R P Q R T"
 keys $s Enter
 wait_for $s "status 0"
 

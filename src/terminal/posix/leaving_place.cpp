@@ -1,5 +1,7 @@
 #include "terminal/posix/leaving_place.h"
 
+#include "terminal/fixed_sequences.h"
+
 namespace torvex {
 
 namespace {
@@ -24,8 +26,8 @@ std::string leaving_place(const Frame& frame, TermSize size, const TerminalCaps&
         for (int row = shown; row >= 1 && last == 0; --row)
             if (row_in_use(frame, row, caps.colours != ColourDepth::None)) last = row;
     }
-    if (last < size.rows) return "\x1b[" + std::to_string(last + 1) + ";1H";
-    return "\x1b[" + std::to_string(size.rows) + ";1H\n";
+    if (last < size.rows) return std::string(seq::kCsi) + std::to_string(last + 1) + ";1H";
+    return std::string(seq::kCsi) + std::to_string(size.rows) + ";1H\n";
 }
 
 } // namespace torvex

@@ -34,6 +34,14 @@ void claim_standard_descriptors() {
     }
 }
 
+// Text in the locale's character set, with ASCII stand-ins for what it lacks; nullptr (UTF-8) in a
+// UTF-8 locale. Only characters are sent: the alternate character set needs sequences that a stream
+// of text never sends.
+std::shared_ptr<const GlyphSet> locale_text_glyphs() {
+    const LocaleCharset set = locale_charset();
+    return set.utf8 ? nullptr : byte_glyphs(set.bytes, {});
+}
+
 } // namespace
 
 Devices open_devices() {
@@ -63,7 +71,11 @@ Devices open_devices() {
             STDOUT_FILENO, [] { return query_terminal_size(STDOUT_FILENO); }, std::move(choice.caps));
         display->start();
         d.display = std::move(display);
+    } else if (transcript) {
+        // The terminal shows the transcript in its locale's set.
+        d.display = std::make_unique<StreamDisplay>(STDOUT_FILENO, locale_text_glyphs());
     } else {
+        // Redirected output is UTF-8 whatever the locale.
         d.display = std::make_unique<StreamDisplay>(STDOUT_FILENO);
     }
     d.clock = std::make_unique<PosixClock>();
@@ -74,11 +86,12 @@ Devices open_plain_devices() {
     claim_standard_descriptors();
     install_signal_handling();
     Devices d;
-    // The terminal is left in the modes it has: its line mode edits the lines and shows them.
+    // The terminal is left in the modes it has: its line mode edits the lines and shows them. The
+    // lines are text for the system's own tools, a terminal, a pipe or a file: in the locale's set.
     d.keys = std::make_unique<StreamKeys>(STDIN_FILENO, ::isatty(STDIN_FILENO) == 1);
     d.display = std::make_unique<TextStreamDisplay>(
         [](std::string_view bytes) { return write_standard_text(StandardStream::Output, bytes); },
-        note_on_stderr, "\n");
+        note_on_stderr, "\n", locale_text_glyphs());
     d.clock = std::make_unique<PosixClock>();
     return d;
 }

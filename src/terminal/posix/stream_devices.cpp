@@ -51,9 +51,9 @@ bool StreamKeys::fill(int wait_ms) {
     return true;
 }
 
-StreamDisplay::StreamDisplay(int fd)
+StreamDisplay::StreamDisplay(int fd, std::shared_ptr<const GlyphSet> glyphs)
     : TextStreamDisplay(
           [fd](std::string_view bytes) { return write_failure_of(write_all(fd, bytes), false); },
-          note_on_stderr) {}
+          note_on_stderr, "\r\n", std::move(glyphs)) {}
 
 } // namespace torvex

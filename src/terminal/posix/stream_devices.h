@@ -39,10 +39,10 @@ private:
     IoFailure failure_;
 };
 
-// The text stream written to fd, its notes to standard error.
+// The text stream written to fd, its notes to standard error; glyphs as for TextStreamDisplay.
 class StreamDisplay final : public TextStreamDisplay {
 public:
-    explicit StreamDisplay(int fd);
+    explicit StreamDisplay(int fd, std::shared_ptr<const GlyphSet> glyphs = nullptr);
 };
 
 } // namespace torvex

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "terminal/fixed_sequences.h"
 #include "terminal/multiplexer.h"
 
 namespace torvex {
@@ -50,9 +51,10 @@ TerminalChoice choose_terminal(const char* term, const char* colorterm, const ch
         c.column_address = is(e.hpa_40, "\x1b[40G");
         c.erase_chars = is(e.ech_5, "\x1b[5X");
         c.erase_line = is(e.el, "\x1b[K");
-        c.cursor_shape = is(e.ss_2, "\x1b[2 q");
+        c.cursor_shape = is(e.ss_2, seq::kCursorBlock);
+        c.cursor_shape_reset = e.se.value_or(std::string(seq::kCursorDefault));
         c.repeat = is(e.rep_x_5, "x\x1b[4b");
-        c.cursor_visibility = e.civis && e.civis->find("\x1b[?25l") != std::string::npos;
+        c.cursor_visibility = e.civis && e.civis->find(seq::kHideCursor) != std::string::npos;
         c.bce = e.bce;
         c.colours = declared_colours(e, colorterm);
         c.blink = e.blink.has_value();

@@ -24,14 +24,23 @@ TerminalDisplay::~TerminalDisplay() { restore(); }
 void TerminalDisplay::start() {
     if (started_ || left()) return;
     started_ = true;
-    arm_screen_restore(fd_, leaving_bytes(caps()));
+    arm_restore();
     send(enter_);
     renderer().invalidate(caps().cursor_visibility);
 }
 
+void TerminalDisplay::arm_restore() {
+    shape_armed_ = renderer().shape_sent();
+    arm_screen_restore(fd_, leaving_bytes(caps(), {.shape_changed = shape_armed_, .clear = true}));
+}
+
 void TerminalDisplay::draw(const Frame& frame, TermSize size, std::string& out) {
     ScreenDisplay::draw(frame, size, out);
-    if (caps().leave_screen.empty()) arm_leaving_cursor(leaving_place(frame, size, caps()));
+    // The first change of the cursor's shape: from now on the end gives the terminal's back.
+    if (!shape_armed_ && renderer().shape_sent()) arm_restore();
+    // Without a clear nor an alternate screen the program's last frame stays: the shell's prompt
+    // goes below it.
+    if (keeps_last_frame()) arm_leaving_cursor(leaving_place(frame, size, caps()));
 }
 
 IoFailure TerminalDisplay::write(std::string_view bytes) {
@@ -51,7 +60,7 @@ void TerminalDisplay::screen_changed(bool resumed) {
     ScreenDisplay::screen_changed(resumed);
     if (resumed) {
         // The stop gave the terminal back: the alternate screen is entered again with the frame.
-        arm_screen_restore(fd_, leaving_bytes(caps()));
+        arm_restore();
         put_first(enter_);
     }
 }

@@ -25,6 +25,8 @@ public:
     // After a continue from a stop the alternate screen is entered again with the next frame.
     void screen_changed(bool resumed) override;
     void leave_note(std::string_view utf8_line) override;
+    // Giving back clears the screen or leaves the alternate one, unless the entry declares neither.
+    bool keeps_last_frame() const override { return caps().clear.empty() && caps().leave_screen.empty(); }
 
 private:
     IoFailure write(std::string_view bytes) override;
@@ -32,11 +34,15 @@ private:
     void before_present() override { start(); }
     void draw(const Frame& frame, TermSize size, std::string& out) override;
     void give_back(std::string& out) override;
+    // The leaving bytes for the end from now on: the screen cleared, the cursor's shape given back
+    // once the program has changed it.
+    void arm_restore();
 
     int fd_;
     SizeQuery size_query_;
     std::string enter_;
     bool started_ = false;
+    bool shape_armed_ = false; // the armed leaving bytes give the cursor's shape back
 };
 
 } // namespace torvex

@@ -57,6 +57,7 @@ TerminfoEntry terminfo_entry_of(const CompiledEntry& c) {
     e.rmcup = plain(c.string(cap::kExitCaMode));
     e.civis = plain(c.string(cap::kCursorInvisible));
     e.ss_2 = expanded(c.extended_string("Ss"), 2);
+    e.se = expanded(c.extended_string("Se"), 0);
     e.blink = plain(c.string(cap::kEnterBlinkMode));
     e.rep_x_5 = expanded(c.string(cap::kRepeatChar), 'x', 5);
     e.acsc = plain(c.string(cap::kAltCharsetPairs));

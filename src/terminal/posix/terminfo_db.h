@@ -16,9 +16,10 @@ struct TerminfoEntry {
     int colours = -1; // -1: not declared
     // The strings, padding removed; the parameterised ones expanded for a sample: the cursor to row
     // 12, column 40 and to the top left, to column 40, erase 5 characters, cursor shape 2, "x" five
-    // times. Absent also when the string uses a parameter form that is not evaluated.
-    std::optional<std::string> cup_12_40, cup_1_1, hpa_40, ech_5, el, clear, smcup, rmcup, civis, ss_2, blink,
-        rep_x_5;
+    // times; the cursor's shape given back (Se). Absent also when the string uses a parameter form
+    // that is not evaluated.
+    std::optional<std::string> cup_12_40, cup_1_1, hpa_40, ech_5, el, clear, smcup, rmcup, civis, ss_2, se,
+        blink, rep_x_5;
     // The alternate character set: its line-drawing pairs, switching to it and back, making it ready.
     std::optional<std::string> acsc, smacs, rmacs, enacs;
 };
