@@ -8,7 +8,7 @@ std::string cp437(ScreenText text) {
     return utf8_to_cp437(text.utf8()).value_or(std::string());
 }
 
-std::string cp437(TextId id) { return utf8_to_cp437(text(id)).value_or(std::string()); }
+std::string cp437(TextId id) { return screen_text(id); }
 
 std::string repeat(ScreenText glyph, int n) {
     const std::string one = cp437(glyph);

@@ -26,6 +26,8 @@ void choose_language(Language language) { g_language = language; }
 
 std::string_view text(TextId id) { return text_in(g_language, id); }
 
+std::string screen_text(TextId id) { return utf8_to_cp437(text(id)).value_or(std::string()); }
+
 std::string_view text_id_name(TextId id) {
     const auto k = static_cast<std::size_t>(id);
     constexpr std::size_t screen = std::size(kScreenNames);

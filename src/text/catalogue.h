@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "text/cp437.h"
@@ -71,6 +72,9 @@ std::string_view text(TextId id);
 inline std::string_view text_in(Language language, TextId id) {
     return catalogue(language)[static_cast<std::size_t>(id)];
 }
+
+// A screen text in the run's language as code page 437 bytes (the catalogue checked that it fits).
+std::string screen_text(TextId id);
 
 // The identifier's name as the sources write it ("prompt_fr"), for the tests that read them.
 std::string_view text_id_name(TextId id);

@@ -156,7 +156,8 @@ TEST_P(BatchAgainstScreen, BatchDigitsAreTheScreensDigits) {
         h.type(keys);
         h.run_app();
         const std::string& screen = h.display.text();
-        const CommandLine batch = read_command_line(args, Language::English);
+        // In the screens' language, so that a fault is the same report.
+        const CommandLine batch = read_command_line(args, Language::Italian);
 
         std::string trace = std::string(calc.name);
         for (const auto& v : values) trace += " [" + v + "]";
@@ -179,8 +180,8 @@ TEST_P(BatchAgainstScreen, BatchDigitsAreTheScreensDigits) {
             ASSERT_EQ(batch.out, "");
             // The entry line refused the same typing and asked again; the coil's screen asks again
             // for fewer than one turn without a message.
-            const bool too_large = batch.err.find("too large") != std::string::npos;
-            const bool too_few_turns = batch.err.find("at least 1") != std::string::npos;
+            const bool too_large = batch.err.find("troppo grande") != std::string::npos;
+            const bool too_few_turns = batch.err.find("almeno 1") != std::string::npos;
             if (too_few_turns) {
                 ASSERT_EQ(occurrences(screen, " Numero delle spire?"), 2u) << screen;
             } else {
