@@ -25,8 +25,12 @@ TEST(Catalogue, EveryIdentifierHasWordsInEveryLanguage) {
             if (is_marker(id)) continue;
             const std::string_view words = text_in(l, id);
             SCOPED_TRACE(std::string(text_id_name(id)));
-            if (!may_be_empty(id)) EXPECT_FALSE(words.empty());
-            if (is_screen_text(id)) EXPECT_TRUE(fits_cp437(words));
+            if (!may_be_empty(id)) {
+                EXPECT_FALSE(words.empty());
+            }
+            if (is_screen_text(id)) {
+                EXPECT_TRUE(fits_cp437(words));
+            }
             // No control reaches a terminal from a catalogue; the help and the version end their lines.
             for (unsigned char ch : words) EXPECT_TRUE(ch >= 0x20 || ch == '\n') << int(ch);
         }
