@@ -1,6 +1,7 @@
 // Draws the program's icon from its own title screen: the shaded frame of the title box in the frame's
-// colours around the name in the title's colour, at the sizes Windows shows (16 to 64 pixels), written
-// as one .ico file (32-bit pixels with alpha, the form every Windows since XP reads).
+// colours around the name in the title's colour, at the sizes Windows shows (16 to 64 pixels, and 256
+// for Explorer's large icons), written as one .ico file: 32-bit pixels with alpha, the form every
+// Windows since XP reads, the 256-pixel image as a PNG, as Windows keeps it (a bitmap would be 270 kB).
 //
 //   title_icon FILE.ico
 //
@@ -13,6 +14,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "svg/screen_after_keys.h"
 #include "terminal/frame.h"
@@ -140,6 +143,56 @@ std::string bitmap(const Image& img) {
     return b;
 }
 
+void put32_big(std::string& out, unsigned v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
+}
+
+// A PNG chunk: its length, type and data, and the CRC of the type and data.
+void png_chunk(std::string& png, const char* type, const std::string& data) {
+    put32_big(png, static_cast<unsigned>(data.size()));
+    const std::string typed = std::string(type) + data;
+    png += typed;
+    const auto* bytes = reinterpret_cast<const Bytef*>(typed.data());
+    put32_big(png,
+              static_cast<unsigned>(crc32(crc32(0, nullptr, 0), bytes, static_cast<uInt>(typed.size()))));
+}
+
+// The image as a PNG of 8-bit red, green, blue and alpha, each row unfiltered, compressed by zlib at
+// its best ratio (the same bytes on every run, so the kept icon can be compared with a new one).
+std::string png(const Image& img) {
+    const unsigned n = static_cast<unsigned>(img.size);
+    std::string raw;
+    for (int y = 0; y < img.size; ++y) {
+        raw += '\0'; // no filter
+        for (int x = 0; x < img.size; ++x) {
+            const Rgb c = img.px[static_cast<std::size_t>(y * img.size + x)];
+            raw += static_cast<char>(c.r);
+            raw += static_cast<char>(c.g);
+            raw += static_cast<char>(c.b);
+            raw += static_cast<char>(0xff);
+        }
+    }
+    uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packed_size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
+                  reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
+        std::cerr << "title_icon: zlib could not compress the image\n";
+        std::exit(1);
+    }
+    packed.resize(packed_size);
+    std::string header;
+    put32_big(header, n);
+    put32_big(header, n);
+    header +=
+        std::string("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, deflate, the standard filters, no interlace
+    std::string out = "\x89PNG\r\n\x1a\n";
+    png_chunk(out, "IHDR", header);
+    png_chunk(out, "IDAT", packed);
+    png_chunk(out, "IEND", "");
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -148,17 +201,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const TitleLook look = title_look();
-    const int sizes[] = {16, 24, 32, 48, 64};
+    const int sizes[] = {16, 24, 32, 48, 64, 256};
     std::vector<std::string> images;
-    for (int s : sizes) images.push_back(bitmap(draw(s, look)));
+    for (int s : sizes) images.push_back(s == 256 ? png(draw(s, look)) : bitmap(draw(s, look)));
     std::string ico;
     put16(ico, 0);
     put16(ico, 1); // an icon
     put16(ico, static_cast<unsigned>(images.size()));
     unsigned offset = 6 + 16 * static_cast<unsigned>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        ico += static_cast<char>(sizes[i]);
-        ico += static_cast<char>(sizes[i]);
+        // 256 is written as 0 in the one byte of each side.
+        ico += static_cast<char>(sizes[i] & 0xff);
+        ico += static_cast<char>(sizes[i] & 0xff);
         ico += '\0'; // no palette
         ico += '\0';
         put16(ico, 1);

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/console_state.h"
+#include "console/line_editor.h"
 #include "console/program_end.h"
 #include "terminal/interfaces.h"
 
@@ -120,7 +121,7 @@ std::string wait_line(const KeyWait& wait) {
         c.output->key_wanted(wait);
         present();
         std::string line;
-        bool refused = false; // a key with no character is in the line
+        bool refused = false; // a key with no character is in the line, or more than an entry holds
         for (;;) {
             const Key k = *next_key(-1);
             if (k.kind == Key::Kind::Break) return std::string(1, '\0');
@@ -133,7 +134,12 @@ std::string wait_line(const KeyWait& wait) {
                 c.key_lines->after_enter(k);
                 break;
             }
-            line.push_back(static_cast<char>(k.code));
+            // What is kept of a line is bounded as the entry line is; a longer one answers nothing.
+            if (line.size() < kMaxLine) {
+                line.push_back(static_cast<char>(k.code));
+            } else {
+                refused = true;
+            }
         }
         c.output->answered(line);
         if (!refused) {

@@ -5,10 +5,11 @@
 # calculator leaves it with them). Where the README shows what a command prints (a block after a
 # paragraph that begins "prints"), the command's standard output must be exactly that, line ends
 # aside. Run by .ci/run (it runs scripts/test itself, so it is no test of the suite).
-# Usage: tests/quick_start/fresh_clone.sh
+# Usage: tests/quick_start/fresh_clone.sh [folder]     (the clone is made in a new folder inside it;
+#                                                      default: the system's temporary folder)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
+work=$(mktemp -d "${1:-${TMPDIR:-/tmp}}/quick-start.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { printf 'quick start: %s\n' "$1" >&2; [ -z "${2:-}" ] || printf '%s\n' "$2" >&2; exit 1; }
 git clone -q "$repo" "$work/torvex"

@@ -261,6 +261,19 @@ TEST(Reports, StayInTheStreamWhenOutputIsRedirected) {
     EXPECT_EQ(o.err, "");
 }
 
+// The plain face keeps of a typed line what an entry line holds: a line of 60,000 letters on a menu
+// (what a pipe holds at once) answers nothing, and only its first 255 are written back after the
+// prompt before the bell and the prompt again.
+TEST(PlainFace, AnOverlongLineAnswersNothing) {
+    const Outcome o = run_program({.keys = std::string(60000, 'a') + "\nx\n\n", .args = {"--plain"}});
+    print_figures("plain face, a line of 60,000 letters", o);
+    EXPECT_EQ(o.status, 0);
+    const std::string prompt = "Scelta (A, B, C, X)? ";
+    EXPECT_NE(o.out.find(prompt + std::string(255, 'a') + "\n\a" + prompt + "x\n"), std::string::npos)
+        << o.out;
+    EXPECT_LT(o.out.size(), 4096u);
+}
+
 // The batch commands write as the program does: a full device is named with 74, a reader that goes
 // away ends them as a broken pipe does (141), and a refusal leaves standard output empty.
 // A batch command's run (TEST bodies cannot name Run: it is a member of the fixture's base).

@@ -32,7 +32,7 @@ KEY_EVENT_RECORD record_of(const RecordCase& c) {
     r.wRepeatCount = 1;
     r.wVirtualKeyCode = c.vk;
     r.wVirtualScanCode = c.scan_code;
-    r.uChar.UnicodeChar = c.ch;
+    r.uChar.UnicodeChar = c.ch; // NOLINT(cppcoreguidelines-pro-type-union-access): the system's record
     r.dwControlKeyState = c.state;
     return r;
 }

@@ -56,7 +56,7 @@ TEST(WindowsVersionInfo, WhatThePropertiesShow) {
     EXPECT_EQ(record.text(L"041004B0", L"FileDescription"), L"TORVEX, calcolatore di trappole per antenne");
     const VS_FIXEDFILEINFO fixed = record.fixed();
     EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
+    EXPECT_EQ(fixed.dwFileType, DWORD{1}); // VFT_APP, an application (the header spells it 0x1l)
     const std::wstring numbers = std::to_wstring(HIWORD(fixed.dwFileVersionMS)) + L"." +
                                  std::to_wstring(LOWORD(fixed.dwFileVersionMS)) + L"." +
                                  std::to_wstring(HIWORD(fixed.dwFileVersionLS));

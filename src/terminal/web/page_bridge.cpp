@@ -1,6 +1,7 @@
 #include "terminal/web/page_bridge.h"
 
 #include <emscripten.h>
+#include <utility>
 
 #include "terminal/web/page_cells.h"
 
@@ -48,7 +49,10 @@ std::optional<Event> take_event() {
     if (size < 0) return std::nullopt;
     std::string key(static_cast<std::size_t>(size), '\0'), code(static_cast<std::size_t>(size), '\0');
     const auto flags = static_cast<unsigned>(js_take_event(key.data(), size, code.data(), size));
-    return Event{(flags & kTextFlag) != 0, key.c_str(), code.c_str(), flags & 255};
+    // The page writes each text into its buffer ended by a NUL, and may leave it shorter than the buffer.
+    for (std::string* text : {&key, &code})
+        if (const auto end = text->find('\0'); end != std::string::npos) text->resize(end);
+    return Event{(flags & kTextFlag) != 0, std::move(key), std::move(code), flags & 255};
 }
 
 void wait_event(int timeout_ms) { js_wait_event(timeout_ms); }

@@ -59,7 +59,7 @@ void ConsoleCells::draw(const Frame& frame, TermSize size) {
     int first = rows, last = -1;
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
-            const std::size_t i = static_cast<std::size_t>(row * kColumns + col);
+            const std::size_t i = static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(col);
             if (!valid_ || !same(want[i], shown_[i])) {
                 first = std::min(first, row);
                 last = std::max(last, row);

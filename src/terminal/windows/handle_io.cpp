@@ -92,7 +92,7 @@ std::string with_crlf(std::string_view lines) {
 }
 
 void note_on_stderr(std::string_view line) {
-    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
     if (is_absent(err)) return;
     std::string out(line);
     out += "\r\n";

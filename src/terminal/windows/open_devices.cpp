@@ -14,8 +14,8 @@ namespace torvex {
 
 Devices open_devices() {
     install_ctrl_handler();
-    const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
-    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     const bool keys_on_console = GetConsoleMode(in, &mode) != 0;
     const OutputWay way = take_over_output(out);
@@ -36,7 +36,7 @@ Devices open_devices() {
 
 Devices open_plain_devices() {
     install_ctrl_handler();
-    const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
     const bool keys_on_console = GetConsoleMode(in, &mode) != 0;
     // The console's own line mode edits the lines, shows them, and gives Ctrl+C to the handler.

@@ -7,7 +7,7 @@
 namespace torvex {
 
 IoFailure write_standard_text(StandardStream stream, std::string_view utf8_lines) {
-    const HANDLE h = GetStdHandle(stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    HANDLE h = GetStdHandle(stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     const std::string text = with_crlf(utf8_lines);
     DWORD mode = 0;
     if (!is_absent(h) && GetConsoleMode(h, &mode)) return write_console(h, text);

@@ -20,7 +20,7 @@ namespace {
 
 // Reads the input to its end. It blocks in ReadFile, which nothing can wake portably, so it runs apart
 // and is left to the end of the process; what it shares lives as long as it does.
-void read_input(HANDLE in, std::shared_ptr<StreamKeys::Shared> shared) {
+void read_input(HANDLE in, const std::shared_ptr<StreamKeys::Shared>& shared) {
     std::vector<std::uint8_t> buf(4096);
     for (;;) {
         DWORD got = 0;
