@@ -2,6 +2,7 @@
 #include "console/console.h"
 
 #include "console/console_state.h"
+#include "console/lines_beside.h"
 #include "console/plain_lines.h"
 
 #include <algorithm>
@@ -123,6 +124,7 @@ void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_
     } else {
         c.output = std::make_unique<GridOutput>(c);
         c.echo = grid_echo();
+        if (TextSink* lines = display.lines_beside()) add_lines_beside(c.output, c.echo, *lines);
     }
     c.key_lines = key_lines_for(keys);
     // Only a user at a screen and a keyboard is asked for a key before the program ends.

@@ -88,6 +88,9 @@ public:
     // The text side of a display that writes a transcript rather than showing a screen; nullptr for a
     // screen display.
     virtual TextSink* transcript() { return nullptr; }
+    // Where a screen display that also shows the plain face's lines beside its grid takes them (the
+    // page, on a phone held upright and for assistive technology); nullptr for the others.
+    virtual TextSink* lines_beside() { return nullptr; }
 };
 
 // Monotonic time and sleeping; tests use a fake that advances only when asked.

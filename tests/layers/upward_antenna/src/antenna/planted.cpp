@@ -1,0 +1,2 @@
+// Planted: the antenna calculations reaching up into the console.
+#include "console/console.h"
