@@ -299,16 +299,25 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, const 
                                                 std::getenv("LANG"), way.system_language.c_str());
     const CommandLine c = read_command_line(args, language);
     if (c.start) return std::nullopt;
-    if (!c.err.empty()) (void)way.write(true, c.err);
-    if (c.out.empty()) return c.status;
     // An answer that cannot be written ends as any failed write of the program does: quietly for a
     // reader gone, with the error named otherwise.
+    const auto write_failed = [&](int error) {
+        if (error == EPIPE) return kStatusBrokenPipe;
+        const Texts& t = language == Language::Italian ? kItalian : kEnglish;
+        (void)way.write(true, std::string("torvex: ") + t.write_error + ": " + std::strerror(error) + "\n");
+        return kStatusIoError;
+    };
+    if (c.rows) {
+        // The rows so far are out before a fault's report.
+        const StreamEnd end = c.rows([&way](std::string_view text) { return way.write(false, text); });
+        if (end.write_error != 0) return write_failed(end.write_error);
+        if (!end.err.empty()) (void)way.write(true, end.err);
+        return end.status;
+    }
+    if (!c.err.empty()) (void)way.write(true, c.err);
+    if (c.out.empty()) return c.status;
     const int error = way.write(false, c.out);
-    if (error == 0) return c.status;
-    if (error == EPIPE) return kStatusBrokenPipe;
-    const Texts& t = language == Language::Italian ? kItalian : kEnglish;
-    (void)way.write(true, std::string("torvex: ") + t.write_error + ": " + std::strerror(error) + "\n");
-    return kStatusIoError;
+    return error == 0 ? c.status : write_failed(error);
 }
 
 } // namespace torvex

@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "support/app_harness.h"
+#include "support/batch_answer.h"
 
 namespace torvex::testing {
 namespace {
@@ -129,7 +130,7 @@ TEST_P(BatchAgainstScreen, BatchDigitsAreTheScreensDigits) {
         h.type(keys);
         h.run_app();
         const std::string& screen = h.display.text();
-        const CommandLine batch = read_command_line(args, Language::English);
+        const CommandLine batch = answered(args, Language::English);
 
         std::string trace = std::string(calc.name);
         for (const auto& v : values) trace += " [" + v + "]";
