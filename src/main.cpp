@@ -30,10 +30,11 @@ int main(int argc, char** argv) {
     const bool plain = torvex::plain_lines_asked(arg_c, arg_v.data());
     torvex::Devices devices = plain ? torvex::open_plain_devices() : torvex::open_devices();
     torvex::attach_console(*devices.keys, *devices.display, *devices.clock, plain);
+    // Every way out of the application passes through the console's end, which gives the terminal
+    // back once; a signal that ends the program gives it back in its handler.
     try {
         torvex::run_application();
     } catch (const torvex::EndOfProgram& end) {
-        devices.display->restore();
         return end.status;
     }
 }

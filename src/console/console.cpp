@@ -2,12 +2,14 @@
 #include "console/console.h"
 
 #include "console/console_state.h"
+#include "console/lines_beside.h"
 #include "console/plain_lines.h"
 
 #include <algorithm>
 
 #include "numeric/number_format.h"
 #include "terminal/interfaces.h"
+#include "terminal/screen_renderer.h"
 #include "console/program_end.h"
 
 namespace torvex {
@@ -87,6 +89,10 @@ private:
     ConsoleState& c_;
 };
 
+// Shown in place of the screen while the terminal is smaller than 80 columns by 24 rows.
+constexpr std::string_view kTooSmallNotice =
+    "Finestra troppo piccola: servono almeno 80 colonne per 24 righe";
+
 } // namespace
 
 ConsoleState& console_state() { return g_console; }
@@ -96,6 +102,7 @@ ConsoleState& console_state() { return g_console; }
 void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_lines) {
     ConsoleState& c = g_console;
     c = ConsoleState{};
+    set_too_small_notice(kTooSmallNotice);
     c.keys = &keys;
     c.display = &display;
     c.clock = &clock;
@@ -117,6 +124,7 @@ void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_
     } else {
         c.output = std::make_unique<GridOutput>(c);
         c.echo = grid_echo();
+        if (TextSink* lines = display.lines_beside()) add_lines_beside(c.output, c.echo, *lines);
     }
     c.key_lines = key_lines_for(keys);
     // Only a user at a screen and a keyboard is asked for a key before the program ends.
