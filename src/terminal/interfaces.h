@@ -71,7 +71,8 @@ public:
     // The terminal was resized, or (resumed) given back during a stop and taken again: the next
     // present asks the size again and draws everything. A stream ignores it.
     virtual void screen_changed(bool resumed) = 0;
-    // Gives the terminal back as it was at start; safe to call twice.
+    // Gives the terminal back as it was at start (the keyboard's modes too, where the platform took
+    // them). The console calls it once, on its way out; a second call does nothing.
     virtual void restore() = 0;
     // Whether the frame presented just before restore stays in sight after it. Where it does not
     // (giving back clears the screen, or leaves the alternate screen), the closing frame is not
