@@ -8,24 +8,40 @@
 
 if(WIN32)
   # The ZIP for Windows, one folder: the program, the guide in Italian and English, the manual pages
-  # as HTML, the changelog and the licence, every text file with CR LF line ends.
+  # as HTML written for Windows, the news and the licence. Every text file is UTF-16 with a byte-order
+  # mark and CR LF line ends, which Notepad, and cmd's "type" in a console of any code page, read
+  # right (UTF-8 is read there in the console's code page, an accented letter as two others).
   install(TARGETS torvex RUNTIME DESTINATION .)
   set(windows_docs ${PROJECT_BINARY_DIR}/windows)
+  find_program(TORVEX_ICONV iconv REQUIRED)
+  string(ASCII 239 187 191 utf8_bom) # U+FEFF, which iconv turns into the UTF-16 mark
+  string(ASCII 13 cr)
   foreach(pair "packaging/windows/README.txt;README.txt" "packaging/windows/LEGGIMI.txt;LEGGIMI.txt"
-               "LICENSE;LICENSE.txt" "packaging/changelog;CHANGELOG.txt")
+               "LICENSE;LICENSE.txt" "packaging/windows/NEWS.txt;CHANGELOG.txt")
     list(GET pair 0 from)
     list(GET pair 1 to)
-    configure_file(${PROJECT_SOURCE_DIR}/${from} ${windows_docs}/${to} @ONLY NEWLINE_STYLE CRLF)
+    # file(READ) drops carriage returns: the line ends are made CR LF after it.
+    configure_file(${PROJECT_SOURCE_DIR}/${from} ${windows_docs}/utf8/${to} @ONLY NEWLINE_STYLE LF)
+    file(READ ${windows_docs}/utf8/${to} text)
+    string(REPLACE "\n" "${cr}\n" text "${text}")
+    file(WRITE ${windows_docs}/utf8/${to}.marked "${utf8_bom}${text}")
+    execute_process(COMMAND ${TORVEX_ICONV} -f UTF-8 -t UTF-16LE ${windows_docs}/utf8/${to}.marked
+                    OUTPUT_FILE ${windows_docs}/${to} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "iconv could not write ${to} in UTF-16")
+    endif()
     install(FILES ${windows_docs}/${to} DESTINATION .)
   endforeach()
-  # The manual pages rendered as the man pages are, from the same sources.
+  # The manual pages rendered as the man pages are, from the same sources, with their sections for
+  # Windows.
   find_program(TORVEX_MANDOC mandoc REQUIRED)
   foreach(pair "docs/torvex.1;manual.html" "docs/torvex.it.1;manuale.html")
     list(GET pair 0 from)
     list(GET pair 1 to)
     add_custom_command(OUTPUT ${windows_docs}/${to}
                        COMMAND ${CMAKE_COMMAND} -DMANDOC=${TORVEX_MANDOC} -DPAGE=${PROJECT_SOURCE_DIR}/${from}
-                               -DOUT=${windows_docs}/${to} -P ${PROJECT_SOURCE_DIR}/cmake/render_manual.cmake
+                               -DOUT=${windows_docs}/${to} -DWINDOWS=ON
+                               -P ${PROJECT_SOURCE_DIR}/cmake/render_manual.cmake
                        DEPENDS ${PROJECT_SOURCE_DIR}/${from} ${PROJECT_SOURCE_DIR}/cmake/render_manual.cmake VERBATIM)
     list(APPEND manual_pages ${windows_docs}/${to})
     install(FILES ${windows_docs}/${to} DESTINATION .)

@@ -69,7 +69,11 @@ const Glyph& glyph(char ch) {
 struct Image {
     int size;
     std::vector<Rgb> px;
-    Rgb& at(int x, int y) { return px[static_cast<std::size_t>(y * size + x)]; }
+    Rgb& at(int x, int y) { return px[index(x, y)]; }
+    Rgb at(int x, int y) const { return px[index(x, y)]; }
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x);
+    }
 };
 
 // Text of glyphs at scale s, its top left corner at (x, y).
@@ -133,7 +137,7 @@ std::string bitmap(const Image& img) {
     for (int i = 0; i < 4; ++i) put32(b, 0);
     for (int y = img.size - 1; y >= 0; --y)
         for (int x = 0; x < img.size; ++x) {
-            const Rgb c = img.px[static_cast<std::size_t>(y * img.size + x)];
+            const Rgb c = img.at(x, y);
             b += static_cast<char>(c.b);
             b += static_cast<char>(c.g);
             b += static_cast<char>(c.r);
@@ -165,7 +169,7 @@ std::string png(const Image& img) {
     for (int y = 0; y < img.size; ++y) {
         raw += '\0'; // no filter
         for (int x = 0; x < img.size; ++x) {
-            const Rgb c = img.px[static_cast<std::size_t>(y * img.size + x)];
+            const Rgb c = img.at(x, y);
             raw += static_cast<char>(c.r);
             raw += static_cast<char>(c.g);
             raw += static_cast<char>(c.b);

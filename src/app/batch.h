@@ -13,7 +13,7 @@ namespace torvex {
 
 // The answer of the batch command name with the arguments after it, or nullopt when name is not one
 // of the commands (l, c, fr, coil, turns and their longer names).
-std::optional<CommandLine> run_batch(std::string_view name, const std::vector<std::string>& args,
-                                     Language language);
+// Its texts are in the run's language.
+std::optional<CommandLine> run_batch(std::string_view name, const std::vector<std::string>& args);
 
 } // namespace torvex

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/catalogue.h"
+
 namespace torvex {
 
 namespace {
@@ -77,9 +79,10 @@ ScreenFit screen_fit(TermSize size) {
 }
 
 std::vector<NoticeLine> notice_layout(TermSize size) {
-    std::vector<std::string> lines = wrap_words(kTooSmallNotice, size.cols);
+    // Shown while the terminal is smaller than 80 columns by 24 rows, in the run's language.
+    const std::string notice = screen_text(TextId::too_small_notice);
+    std::vector<std::string> lines = wrap_words(notice, size.cols);
     if (lines.size() > 1) {
-        const std::string_view notice = kTooSmallNotice;
         const std::size_t colon = notice.find(": ");
         lines = wrap_words(notice.substr(0, colon + 1), size.cols);
         for (auto& l : wrap_words(notice.substr(colon + 2), size.cols)) lines.push_back(std::move(l));

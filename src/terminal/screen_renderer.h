@@ -19,10 +19,6 @@ struct TermSize {
     friend constexpr bool operator==(const TermSize&, const TermSize&) = default;
 };
 
-// Shown while the terminal is smaller than 80 columns by 24 rows.
-inline constexpr const char* kTooSmallNotice =
-    "Finestra troppo piccola: servono almeno 80 colonne per 24 righe";
-
 // How the screen fits a terminal of a given size: all 25 rows; rows 1 to 24 on a terminal of 24 rows
 // (row 25 is then not shown); or not at all, and the notice is shown instead.
 enum class ScreenFit : std::uint8_t { Rows25, Rows24, TooSmall };
