@@ -54,5 +54,16 @@
     X(batch_unreadable) X(batch_unit_refused) X(batch_it_takes) X(batch_bare_number) \
     X(batch_mixed_units) X(batch_name_different_units) X(batch_too_large) X(batch_empty_range) X(batch_zero_step) \
     X(batch_too_many_values) X(batch_too_many_rows) X(batch_at_least_one) X(batch_json_or_csv) \
-    X(range_at_least_one) X(lang_unknown)
+    X(range_at_least_one) X(lang_unknown) \
+    /* the antenna commands: what each computes, their labels, warnings and refusals */ \
+    X(summary_reactance) X(summary_trap) X(summary_dipole) X(summary_coax_trap) X(summary_solenoid) \
+    X(ant_help_units) X(ant_label_acts_as) X(ant_inductive) X(ant_capacitive) X(ant_label_band) \
+    X(ant_label_trap) X(ant_label_section) X(ant_label_half) X(ant_label_total) X(ant_label_coax) \
+    X(ant_label_coil_length) X(ant_label_screens_l) X(ant_label_difference) X(ant_label_c_self) \
+    X(ant_label_srf) X(ant_warn_wheeler) X(ant_warn_screens_formula) X(ant_warn_medhurst) \
+    X(ant_no_range) X(ant_must_be_positive) X(ant_one_of) X(ant_at_resonance) X(ant_reactance_sign) \
+    X(ant_band_count) X(ant_band_range) X(ant_bands_close) X(ant_trap_count) X(ant_trap_value) \
+    X(ant_trap_below_band) X(ant_wire_size) X(ant_height) X(ant_no_length) X(ant_trap_fr_count) \
+    X(ant_ground_needs_height) X(ant_ground_unknown) X(ant_cprime_or_z0) X(ant_vf_range) X(ant_coax_turns) \
+    X(ant_wire_does_not_fit) X(ant_l_out_of_reach) X(ant_coil_size)
 // clang-format on
