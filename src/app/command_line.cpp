@@ -236,6 +236,16 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
             }
             if (auto batch = run_batch(a, rest)) return *std::move(batch);
             if (auto antenna = run_antenna_command(a, rest)) return *std::move(antenna);
+            if (a == "design" || a == "progetto") {
+                for (const std::string& r : rest) {
+                    if (r == "--plain" || r == "--screen-reader") plain = true;
+                    else return refusal(unknown_option, r);
+                }
+                CommandLine c;
+                c.plain = plain;
+                c.design = true;
+                return c;
+            }
             return refusal(unknown_command, a);
         }
         if (a == "-h" || a == "--help") return answer(help_text());

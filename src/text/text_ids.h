@@ -31,7 +31,17 @@
     /* the window too small for the screen */ \
     X(too_small_notice) \
     /* the plain face's own words: the farewell's Morse, and the prompts of its waits for a key */ \
-    X(plain_morse) X(plain_choice) X(plain_go_on) X(plain_leave)
+    X(plain_morse) X(plain_choice) X(plain_go_on) X(plain_leave) \
+    /* the design face: its menu, its screens' titles, prompts and results */ \
+    X(design_menu_heading) X(design_menu_reactance) X(design_menu_trap) X(design_menu_dipole) \
+    X(design_menu_coax) X(design_menu_coil) X(design_menu_exit) \
+    X(design_prompt_l) X(design_prompt_c) X(design_prompt_at) X(design_prompt_fr) X(design_prompt_x) \
+    X(design_prompt_band1) X(design_prompt_band2) X(design_prompt_band3) X(design_prompt_wire) \
+    X(design_prompt_x1) X(design_prompt_x2) X(design_prompt_height) X(design_prompt_former) \
+    X(design_prompt_coax) X(design_prompt_cprime) X(design_prompt_d) X(design_prompt_len) X(design_prompt_n) \
+    X(design_inductive) X(design_capacitive) X(design_sections) X(design_half) X(design_total) \
+    X(design_traps) X(design_feed) X(design_coax_cut) X(design_coil_length) X(design_screens_l) \
+    X(design_c_self) X(design_srf) X(design_warning) X(design_free_space) X(design_over_ground)
 
 #define TORVEX_PLAIN_TEXTS(X) \
     /* the letters a question of the screens offers, those that answer yes, and the one that does the
