@@ -41,7 +41,7 @@
     X(design_prompt_coax) X(design_prompt_cprime) X(design_prompt_d) X(design_prompt_len) X(design_prompt_n) \
     X(design_inductive) X(design_capacitive) X(design_sections) X(design_half) X(design_total) \
     X(design_traps) X(design_feed) X(design_coax_cut) X(design_coil_length) X(design_screens_l) \
-    X(design_c_self) X(design_srf) X(design_warning) X(design_free_space) X(design_over_ground)
+    X(design_c_self) X(design_srf) X(design_free_space) X(design_over_ground)
 
 #define TORVEX_PLAIN_TEXTS(X) \
     /* the letters a question of the screens offers, those that answer yes, and the one that does the
@@ -67,6 +67,7 @@
     X(range_at_least_one) X(lang_unknown) \
     /* the antenna commands: what each computes, their labels, warnings and refusals */ \
     X(summary_reactance) X(summary_trap) X(summary_dipole) X(summary_coax_trap) X(summary_solenoid) \
+    X(summary_design) \
     X(ant_help_units) X(ant_label_acts_as) X(ant_inductive) X(ant_capacitive) X(ant_label_band) \
     X(ant_label_trap) X(ant_label_section) X(ant_label_half) X(ant_label_total) X(ant_label_coax) \
     X(ant_label_coil_length) X(ant_label_screens_l) X(ant_label_difference) X(ant_label_c_self) \
