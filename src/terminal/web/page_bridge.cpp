@@ -13,6 +13,10 @@ EM_JS(void, js_show, (const std::uint32_t* cells, int words, int row, int col, i
     Module.torvexHost.show(HEAPU32.subarray(cells >> 2, (cells >> 2) + words), row, col, cursor_flags, bells);
 });
 
+EM_JS(void, js_lines, (const char* utf8, int size), {
+    Module.torvexHost.lines(UTF8ToString(utf8, size));
+});
+
 // The size of the head event's two names, -1 when the queue is empty; the page keeps the event until
 // js_take_event copies it out.
 EM_JS(int, js_event_size, (), {
@@ -42,6 +46,10 @@ namespace torvex::page {
 void show(const std::uint32_t* cells, CursorState cursor, int bells) {
     js_show(cells, static_cast<int>(torvex::PageCells{}.size()), cursor.row, cursor.col,
             (cursor.shown ? 1 : 0) | (cursor.underline ? 2 : 0), bells);
+}
+
+void lines(std::string_view utf8) {
+    if (!utf8.empty()) js_lines(utf8.data(), static_cast<int>(utf8.size()));
 }
 
 std::optional<Event> take_event() {

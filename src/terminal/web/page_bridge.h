@@ -17,6 +17,10 @@ struct CursorState {
 };
 void show(const std::uint32_t* cells, CursorState cursor, int bells);
 
+// The plain face's lines said since the last call, as UTF-8: each line ends with '\n', and the text
+// after the last one belongs to a line not ended yet (a prompt, which what is typed follows).
+void lines(std::string_view utf8);
+
 // An input event queued by the page: a key press (its `key` and `code` names and modifier bits), or
 // text that the terminal produced itself (a paste, a touch keyboard's input) as UTF-8 bytes.
 struct Event {
