@@ -50,6 +50,7 @@ struct Run {
     Output out = Output::Pipe;
     bool close_stderr = false;
     std::vector<std::string> args{}; // after the program's name, in the C locale
+    std::vector<std::string> env{};  // NAME=value, set for the program
 };
 
 struct Outcome {
@@ -86,6 +87,10 @@ int open_or_die(const char* path, int flags) {
     else ::dup2(err_write, 2);
     for (int fd = 3; fd < 64; ++fd) ::close(fd);
     if (!r.args.empty()) ::setenv("LC_ALL", "C", 1);
+    for (const std::string& e : r.env) {
+        const std::size_t equals = e.find('=');
+        ::setenv(e.substr(0, equals).c_str(), e.substr(equals + 1).c_str(), 1);
+    }
     std::vector<char*> argv{const_cast<char*>(TORVEX_BINARY)};
     for (const std::string& a : r.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -284,6 +289,28 @@ TEST(ClosedAtStart, StandardOutputIsAWriteErrorInEveryFace) {
     }
 }
 
+// A run that shows the screens speaks their language throughout, its failures too: Italian in an
+// English locale, unless --lang chooses English, which the screens then speak as well.
+TEST(Language, SessionFailureSpeaksTheScreensLanguage) {
+    struct Run italian;
+    italian.out = Output::Full;
+    italian.env = {"LANG=en_US.UTF-8"};
+    EXPECT_EQ(run_program(italian).err, write_error(ENOSPC));
+
+    struct Run english = italian;
+    english.args = {"--lang", "en"};
+    const Outcome o = run_program(english);
+    EXPECT_EQ(o.status, 74);
+    EXPECT_EQ(o.err, std::string("torvex: write error: ") + std::strerror(ENOSPC) + "\n");
+
+    struct Run english_session;
+    english_session.keys = "aa0\n100\n";
+    english_session.args = {"--lang", "en"};
+    EXPECT_NE(
+        run_program(english_session).out.find("Division by zero in module VARPEN6  at address 1A20:0028"),
+        std::string::npos);
+}
+
 // With the output redirected the report is in the stream already: nothing goes to standard error.
 TEST(Reports, StayInTheStreamWhenOutputIsRedirected) {
     const Outcome o = run_program({.keys = "aa0\n100\n"});
@@ -335,7 +362,8 @@ TEST(BatchCommands, WriteFailuresAndRefusals) {
     const Outcome z = run_command({"l", "--fr", "0", "--c", "100"});
     EXPECT_EQ(z.status, 1);
     EXPECT_EQ(z.out, "");
-    EXPECT_EQ(z.err, "torvex: Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028\n");
+    // One run speaks one language: the report too is in the locale's.
+    EXPECT_EQ(z.err, "torvex: Division by zero in module VARPEN6  at address 1A20:0028\n");
 }
 
 } // namespace
