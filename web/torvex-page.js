@@ -425,7 +425,7 @@
   const cleanCopy = (text) => text.split("\n").map((line) => line.replace(/[ \u00A0]+$/, "")).join("\n").replace(/\n+$/, "");
 
   // The page's own controls (the language) take their keys and taps themselves.
-  const ownControl = (target) => target !== input && target.closest && target.closest("#bar");
+  const ownControl = (target) => target !== input && target.closest && target.closest("#bar, #language");
 
   function onKeyDown(ev) {
     if (ev.isComposing || ev.keyCode === 229 || ownControl(ev.target)) return;
@@ -538,6 +538,8 @@
     const row = $("keys");
     const update = () => {
       row.classList.toggle("shown", touchOnly());
+      // Where the touch row is shown the language is chosen at its end, leaving the grid its height.
+      (touchOnly() ? row : $("bar")).append($("language"));
       fit();
     };
     update();
@@ -595,6 +597,8 @@
   const host = {
     show,
     lines: addLines,
+    // The program's arguments, beside its name.
+    arguments: () => [],
     peekEvent: () => (events.length ? events[0] : null),
     takeEvent: () => events.shift() || null,
     // Resolves once an event is queued, or after timeoutMs (negative: only on an event).

@@ -16,22 +16,6 @@ constexpr int kScreenMode = 9;
 constexpr int kTextColour = 11;
 constexpr int kBackgroundColour = 17;
 
-Screen run_screen(Screen screen, CalcState& state) {
-    switch (screen) {
-    case Screen::MAIN_MENU: return main_menu(state, true);
-    case Screen::LC_MENU: return lc_menu(state);
-    case Screen::L_CALC: return l_calc(state);
-    case Screen::C_CALC: return c_calc(state);
-    case Screen::FR_CALC: return fr_calc(state);
-    case Screen::COIL_MENU: return coil_menu(state);
-    case Screen::COIL_L: return coil_l(state);
-    case Screen::TURNS: return turns(state);
-    case Screen::TURNS_FOR_L: return turns_for_l(state);
-    case Screen::EXIT_SCREEN: exit_screen(state);
-    }
-    return Screen::MAIN_MENU;
-}
-
 } // namespace
 
 void run_application() {
@@ -40,11 +24,11 @@ void run_application() {
     set_colors(kTextColour, kBackgroundColour);
     clear_screen();
     print_title_block();
-    Screen next = main_menu(state, false);
+    Screen next = main_menu_below_title(state);
     for (;;) {
         // A formula step that faults ends the program with its report, at the cursor.
         try {
-            next = run_screen(next, state);
+            next = next.show(state, next.calc);
         } catch (const ArithmeticFault& fault) {
             report_fault(fault);
         }

@@ -1,3 +1,4 @@
+// The title block of the first screen, the header banner and the frame lines of the boxes.
 #include "app/banners.h"
 
 #include "app/text.h"
@@ -19,6 +20,9 @@ void line(const std::string& cp437_text) { print_text(cp437_text, true); }
 std::string box_top() { return cp437("╔") + repeat("═", 55) + cp437("╗"); }
 std::string box_bottom() { return cp437("╚") + repeat("═", 55) + cp437("╝"); }
 std::string box_blank() { return cp437("║") + blanks(55) + cp437("║"); }
+std::string box_row(int lead, const std::string& text_cp437) {
+    return cp437("║") + padded(blanks(lead) + text_cp437, 55) + cp437("║");
+}
 
 void print_box_line(const std::string& frame_line_cp437) { line(blanks(10) + frame_line_cp437); }
 
@@ -32,10 +36,10 @@ void print_title_block() {
     line(shade);
     line("");
     print_box_line(box_top());
-    print_box_line(cp437("║") + blanks(16) + "Calcolo delle trappole" + blanks(17) + cp437("║"));
+    print_box_line(box_row(16, cp437(TextId::title_box_heading)));
     print_box_line(box_blank());
-    print_box_line(cp437("║  La trappola per antenne è un circuito LC parallelo.  ║"));
-    print_box_line(cp437("║  Alla frequenza di risonanza (FR) presenta Z elevata  ║"));
+    print_box_line(box_row(2, cp437(TextId::title_box_line1)));
+    print_box_line(box_row(2, cp437(TextId::title_box_line2)));
     print_box_line(box_blank());
     print_box_line(box_bottom());
 }
@@ -47,16 +51,11 @@ void print_header_banner() {
 
 std::string farewell_banner_line() { return banner_line(12); }
 
-void start_screen(const char* title) {
+void start_screen(const std::string& title) {
     clear_screen();
     print_header_banner();
     print_text(title, true);
     print_text("", true);
-}
-
-const std::string& inductance_prompt() {
-    static const std::string prompt = cp437(" Induttanza della bobina in µH ");
-    return prompt;
 }
 
 const std::string& micro_henry() {

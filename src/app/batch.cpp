@@ -1,176 +1,23 @@
-// The batch commands: options read, every combination of the values computed by the same formulas
-// as the screens, then the rows written as text, JSON or CSV. A refusal or a fault leaves nothing on
-// standard output.
+// The batch commands: options read by the calculations' records, every combination of the values
+// computed through the records as the screens compute them, and the rows written as text, JSON or
+// CSV as they come. A refusal leaves nothing on standard output.
 #include "app/batch.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "app/batch_values.h"
-#include "app/formulas.h"
+#include "app/calculations.h"
 #include "console/program_end.h"
 #include "numeric/number_format.h"
 
 namespace torvex {
 namespace {
 
-// ---- the inputs, the results and the commands ----
+using enum TextId;
 
-enum Input : std::uint8_t { Fr, C, L, D, Len, N, Wire, kInputs };
-
-struct InputOption {
-    std::string_view option, long_option; // "--fr", "--frequency"
-    Quantity quantity;
-    std::string_view key; // in JSON and CSV: the quantity and its unit, never translated
-    std::string_view label_en, label_it, unit;
-};
-
-constexpr std::array<InputOption, kInputs> kInputOptions = {{
-    {"--fr", "--frequency", {"Hz", 3}, "fr_khz", "FR", "FR", "kHz"},
-    {"--c", "--capacitance", {"F", -12}, "c_pf", "C", "C", "pF"},
-    {"--l", "--inductance", {"H", -6}, "l_uh", "L", "L", "\xC2\xB5H"},
-    {"--d", "--diameter", {"m", -2}, "d_cm", "D", "D", "cm"},
-    {"--len", "--length", {"m", -2}, "len_cm", "length", "lunghezza", "cm"},
-    {"--n", "--turns", {"", 0}, "n", "N", "N", ""},
-    {"--wire", "--wire-diameter", {"m", -3}, "wire_mm", "wire", "filo", "mm"},
-}};
-
-struct ResultSpec {
-    std::string_view key, label_en, label_it, unit;
-};
-
-constexpr ResultSpec kInductance{"l_uh", "L", "L", "\xC2\xB5H"};
-constexpr ResultSpec kCapacitance{"c_pf", "C", "C", "pF"};
-constexpr ResultSpec kFrequency{"fr_khz", "FR", "FR", "kHz"};
-constexpr ResultSpec kWavelength{"lambda_m", "lambda", "lambda", "m"};
-constexpr ResultSpec kTurns{"n", "N", "N", ""};
-constexpr ResultSpec kGap{"gap_mm", "gap", "spazio", "mm"};
-
-using Inputs = std::array<float, kInputs>;
-struct Results {
-    std::array<float, 2> value{};
-};
-
-struct Command {
-    std::string_view name, long_name;
-    std::array<Input, 4> inputs; // in the screen's order
-    std::size_t input_count;
-    std::array<const ResultSpec*, 2> results;
-    std::size_t result_count;
-    Results (*compute)(const Inputs&);
-};
-
-const std::array<Command, 5> kCommands = {{
-    {"l",
-     "inductance",
-     {Fr, C},
-     2,
-     {&kInductance},
-     1,
-     [](const Inputs& in) { return Results{{inductance_for(in[Fr], in[C])}}; }},
-    {"c",
-     "capacitance",
-     {Fr, L},
-     2,
-     {&kCapacitance},
-     1,
-     [](const Inputs& in) { return Results{{capacitance_for(in[Fr], in[L])}}; }},
-    {"fr",
-     "frequency",
-     {C, L},
-     2,
-     {&kFrequency, &kWavelength},
-     2,
-     [](const Inputs& in) {
-         const ResonantFrequency r = resonant_frequency(in[C], in[L]);
-         return Results{{r.fr_khz, r.wavelength_m}};
-     }},
-    {"coil",
-     "coil",
-     {D, Len, N},
-     3,
-     {&kInductance},
-     1,
-     [](const Inputs& in) { return Results{{coil_inductance(in[D], in[Len], in[N])}}; }},
-    {"turns",
-     "turns",
-     {L, D, Len, Wire},
-     4,
-     {&kTurns, &kGap},
-     2,
-     [](const Inputs& in) {
-         const Winding w = winding(in[L], in[D], in[Len], in[Wire], kTurnsSegment);
-         return Results{{w.turns, w.gap_mm}};
-     }},
-}};
-
-// ---- messages ----
-
-struct Texts {
-    const char* see_help;
-    const char* unknown_option;      // then the option, quoted
-    const char* unexpected_argument; // then the argument, quoted
-    const char* needs_value;         // after the option
-    const char* given_twice;         // after the option
-    const char* missing_option;      // then the option
-    const char* unreadable;          // then the option, a colon and the value
-    const char* unit_refused;        // then the option, a colon and the value
-    const char* it_takes;            // then the units the option takes
-    const char* bare_number;         // what a bare count takes
-    const char* mixed_units;         // then the option, the next text, a colon and the value
-    const char* name_different_units;
-    const char* too_large;
-    const char* empty_range;
-    const char* zero_step;
-    const char* too_many_values;
-    const char* too_many_rows;
-    const char* fewer_than_one_turn; // after the option, then the value
-    const char* json_or_csv;
-};
-
-constexpr Texts kEnglish = {
-    "torvex --help lists the options",
-    "unknown option",
-    "unexpected argument",
-    "needs a value",
-    "is given twice",
-    "missing option",
-    "unreadable value for",
-    "unit not accepted for",
-    "it takes",
-    "a number without a unit",
-    "the parts of the range for",
-    "name different units",
-    "value too large for",
-    "empty range for",
-    "zero step in the range for",
-    "too many values (more than 1000000) in the range for",
-    "too many rows (more than 1000000)",
-    "must be at least 1",
-    "--json and --csv exclude each other",
-};
-
-constexpr Texts kItalian = {
-    "torvex --help elenca le opzioni",
-    "opzione sconosciuta",
-    "argomento inatteso",
-    "richiede un valore",
-    "compare due volte",
-    "manca l'opzione",
-    "valore illeggibile per",
-    "unit\xC3\xA0 non accettata per",
-    "accetta",
-    "un numero senza unit\xC3\xA0",
-    "le parti dell'intervallo per",
-    "hanno unit\xC3\xA0 diverse",
-    "valore troppo grande per",
-    "intervallo vuoto per",
-    "passo nullo nell'intervallo per",
-    "troppi valori (oltre 1000000) nell'intervallo per",
-    "troppe righe (oltre 1000000)",
-    "deve essere almeno 1",
-    "--json e --csv si escludono a vicenda",
-};
+std::string words(TextId id) { return std::string(text(id)); }
 
 std::string quoted(std::string_view arg) { return "'" + as_glyphs(arg) + "'"; }
 
@@ -179,63 +26,64 @@ std::string quoted(std::string_view arg) { return "'" + as_glyphs(arg) + "'"; }
 enum class Form : std::uint8_t { Text, Json, Csv };
 
 struct Request {
-    const Command* command = nullptr;
-    std::array<Values, kInputs> values;
-    std::array<bool, kInputs> given{};
+    const Calculation* command = nullptr;
+    std::array<Values, kMaxInputs> values;
+    std::array<bool, kMaxInputs> given{};
     Form form = Form::Text;
 };
 
 struct Reader {
-    const Command& command;
-    const Texts& t;
+    const Calculation& command;
     std::string error; // the one line, without the program's name
 
     bool fail(std::string line) {
         error = std::move(line);
         return false;
     }
-    bool fail_on_value(const char* what, std::string_view option, std::string_view value) {
-        return fail(std::string(what) + " " + std::string(option) + ": " + quoted(value));
+    bool fail_on_value(TextId what, std::string_view option, std::string_view value) {
+        return fail(words(what) + " " + std::string(option) + ": " + quoted(value));
     }
 
-    const InputOption* input_named(std::string_view option, Input& which) const {
-        for (std::size_t k = 0; k < command.input_count; ++k) {
-            const InputOption& input = kInputOptions[command.inputs[k]];
-            if (option == input.option || option == input.long_option) {
-                which = command.inputs[k];
-                return &input;
+    // The input an option names ("--fr", "--frequency"), or none.
+    std::optional<std::size_t> input_named(std::string_view option) const {
+        if (!option.starts_with("--")) return std::nullopt;
+        option.remove_prefix(2);
+        for (std::size_t k = 0; k < command.inputs.size(); ++k) {
+            for (std::string_view name : command.inputs[k].names) {
+                if (!name.empty() && option == name) return k;
             }
         }
-        return nullptr;
+        return std::nullopt;
     }
 
-    bool take_value(Request& r, Input which, std::string_view option, std::string_view value) {
-        if (r.given[which]) return fail(std::string(option) + " " + t.given_twice);
+    bool take_value(Request& r, std::size_t which, std::string_view option, std::string_view value) {
+        if (r.given[which]) return fail(std::string(option) + " " + words(batch_given_twice));
         if (value.find_first_not_of(' ') == std::string_view::npos)
-            return fail(std::string(option) + " " + t.needs_value);
+            return fail(std::string(option) + " " + words(batch_needs_value));
         r.given[which] = true;
-        const Values v = read_values(value, kInputOptions[which].quantity);
+        const Input& input = command.inputs[which];
+        const Values v = read_values(value, input.quantity);
         switch (v.error) {
         case ValueError::None: break;
-        case ValueError::TooLarge: return fail_on_value(t.too_large, option, value);
-        case ValueError::EmptyRange: return fail_on_value(t.empty_range, option, value);
-        case ValueError::ZeroStep: return fail_on_value(t.zero_step, option, value);
-        case ValueError::TooManyRows: return fail_on_value(t.too_many_values, option, value);
+        case ValueError::TooLarge: return fail_on_value(batch_too_large, option, value);
+        case ValueError::EmptyRange: return fail_on_value(batch_empty_range, option, value);
+        case ValueError::ZeroStep: return fail_on_value(batch_zero_step, option, value);
+        case ValueError::TooManyRows: return fail_on_value(batch_too_many_values, option, value);
         case ValueError::Unit: {
-            const std::string_view units = accepted_units(kInputOptions[which].quantity);
-            fail_on_value(t.unit_refused, option, value);
-            return fail(error + "; " + t.it_takes + " " +
-                        (units.empty() ? t.bare_number : std::string(units)));
+            const std::string_view units = accepted_units(input.quantity);
+            fail_on_value(batch_unit_refused, option, value);
+            return fail(error + "; " + words(batch_it_takes) + " " +
+                        (units.empty() ? words(batch_bare_number) : std::string(units)));
         }
         case ValueError::MixedUnits:
-            return fail(std::string(t.mixed_units) + " " + std::string(option) + " " +
-                        t.name_different_units + ": " + quoted(value));
-        default: return fail_on_value(t.unreadable, option, value);
+            return fail(words(batch_mixed_units) + " " + std::string(option) + " " +
+                        words(batch_name_different_units) + ": " + quoted(value));
+        default: return fail_on_value(batch_unreadable, option, value);
         }
-        // The coil's screen asks again for fewer than one turn; here that is a value refused.
-        // A range's values run one way: its ends are its smallest and largest.
-        if (which == N && !(turns_accepted(v.at(0)) && turns_accepted(v.at(v.count - 1))))
-            return fail(std::string(option) + " " + t.fewer_than_one_turn + ": " + quoted(value));
+        // What the screen asks again for (fewer than one turn) is a value refused here. The accepted
+        // values are an interval and a range's values run one way: its ends decide.
+        if (input.accepted != nullptr && !(input.accepted(v.at(0)) && input.accepted(v.at(v.count - 1))))
+            return fail(std::string(option) + " " + words(input.refusal) + ": " + quoted(value));
         r.values[which] = v;
         return true;
     }
@@ -252,29 +100,26 @@ struct Reader {
                 csv = true;
                 continue;
             }
-            if (a.size() < 2 || a[0] != '-')
-                return fail(std::string(t.unexpected_argument) + " " + quoted(a));
+            if (a.size() < 2 || a[0] != '-') return fail(words(batch_unexpected_argument) + " " + quoted(a));
             // --fr=7000 or --fr 7000; the value may begin with "-".
             const std::size_t equals = a.find('=');
             const std::string_view option = std::string_view(a).substr(0, equals);
-            Input which{};
-            if (input_named(option, which) == nullptr)
-                return fail(std::string(t.unknown_option) + " " + quoted(a));
+            const std::optional<std::size_t> which = input_named(option);
+            if (!which) return fail(words(unknown_option) + " " + quoted(a));
             std::string_view value;
             if (equals != std::string::npos) {
                 value = std::string_view(a).substr(equals + 1);
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return fail(std::string(option) + " " + t.needs_value);
+                return fail(std::string(option) + " " + words(batch_needs_value));
             }
-            if (!take_value(r, which, option, value)) return false;
+            if (!take_value(r, *which, option, value)) return false;
         }
-        if (json && csv) return fail(t.json_or_csv);
-        for (std::size_t k = 0; k < command.input_count; ++k) {
-            const Input which = command.inputs[k];
-            if (!r.given[which])
-                return fail(std::string(t.missing_option) + " " + std::string(kInputOptions[which].option));
+        if (json && csv) return fail(words(batch_json_or_csv));
+        for (std::size_t k = 0; k < command.inputs.size(); ++k) {
+            if (!r.given[k])
+                return fail(words(batch_missing_option) + " --" + std::string(command.inputs[k].names[0]));
         }
         r.form = json ? Form::Json : csv ? Form::Csv : Form::Text;
         return true;
@@ -284,37 +129,45 @@ struct Reader {
 // ---- computing the rows ----
 
 struct Row {
-    Inputs in{};
-    Results out;
+    Arguments in;
+    std::array<float, 4> out{};
+};
+
+// Collects a row's numbers as the computation gives them.
+struct RowResults final : ResultSink {
+    Row& row;
+    explicit RowResults(Row& r) : row(r) {}
+    void number(std::size_t k, float value) override { row.out.at(k) = value; }
 };
 
 // Every combination of the values, the first input of the screen's order varying slowest, each row
 // handed to each as it is computed; false from each stops. A fault throws ArithmeticFault.
 template <typename Each>
 void for_each_row(const Request& r, Each each) {
-    const Command& cmd = *r.command;
-    std::array<std::size_t, 4> at{};
+    const Calculation& cmd = *r.command;
+    const std::size_t inputs = cmd.inputs.size();
+    std::array<std::size_t, kMaxInputs> at{};
     for (;;) {
         Row row;
-        for (std::size_t k = 0; k < cmd.input_count; ++k)
-            row.in[cmd.inputs[k]] = r.values[cmd.inputs[k]].at(at[k]);
-        row.out = cmd.compute(row.in);
+        for (std::size_t k = 0; k < inputs; ++k) row.in.value[k] = r.values[k].at(at[k]);
+        RowResults results(row);
+        cmd.compute(row.in, results);
         if (!each(row)) return;
-        std::size_t k = cmd.input_count;
+        std::size_t k = inputs;
         while (k > 0) {
             --k;
-            if (++at[k] < r.values[cmd.inputs[k]].count) break;
+            if (++at[k] < r.values[k].count) break;
             at[k] = 0;
             if (k == 0) return;
         }
-        if (cmd.input_count == 0) return;
+        if (inputs == 0) return;
     }
 }
 
 std::size_t combinations(const Request& r) {
     std::size_t n = 1;
-    for (std::size_t k = 0; k < r.command->input_count; ++k) {
-        const std::size_t m = r.values[r.command->inputs[k]].count;
+    for (std::size_t k = 0; k < r.command->inputs.size(); ++k) {
+        const std::size_t m = r.values[k].count;
         if (n > kMaxRows / m) return kMaxRows + 1;
         n *= m;
     }
@@ -337,23 +190,22 @@ std::string shown(std::string_view label, float v, std::string_view unit) {
     return s;
 }
 
-std::string text_row(const Request& r, const Row& row, bool italian) {
-    const Command& cmd = *r.command;
+std::string text_row(const Request& r, const Row& row) {
+    const Calculation& cmd = *r.command;
     std::string line;
     const auto add = [&line](const std::string& piece) {
         if (!line.empty()) line += "   ";
         line += piece;
     };
     // With a range, each row begins with the values that vary.
-    for (std::size_t k = 0; k < cmd.input_count; ++k) {
-        const Input which = cmd.inputs[k];
-        if (!r.values[which].range) continue;
-        const InputOption& s = kInputOptions[which];
-        add(shown(italian ? s.label_it : s.label_en, row.in[which], s.unit));
+    for (std::size_t k = 0; k < cmd.inputs.size(); ++k) {
+        if (!r.values[k].range) continue;
+        const Input& s = cmd.inputs[k];
+        add(shown(text(s.label), row.in[k], s.unit));
     }
-    for (std::size_t k = 0; k < cmd.result_count; ++k) {
-        const ResultSpec& s = *cmd.results[k];
-        add(shown(italian ? s.label_it : s.label_en, row.out.value[k], s.unit));
+    for (std::size_t k = 0; k < cmd.results.size(); ++k) {
+        const Result& s = cmd.results[k];
+        add(shown(text(s.label), row.out[k], s.unit));
     }
     return line + "\n";
 }
@@ -361,10 +213,9 @@ std::string text_row(const Request& r, const Row& row, bool italian) {
 // The keys and values of a row, inputs first: the numbers as the screen's digits.
 template <typename Each>
 void for_each_field(const Request& r, const Row& row, Each each) {
-    const Command& cmd = *r.command;
-    for (std::size_t k = 0; k < cmd.input_count; ++k)
-        each(kInputOptions[cmd.inputs[k]].key, row.in[cmd.inputs[k]]);
-    for (std::size_t k = 0; k < cmd.result_count; ++k) each(cmd.results[k]->key, row.out.value[k]);
+    const Calculation& cmd = *r.command;
+    for (std::size_t k = 0; k < cmd.inputs.size(); ++k) each(cmd.inputs[k].key, row.in[k]);
+    for (std::size_t k = 0; k < cmd.results.size(); ++k) each(cmd.results[k].key, row.out[k]);
 }
 
 // The keys are fixed ASCII names and the values numbers: nothing needs escaping.
@@ -387,8 +238,8 @@ std::string csv_line(const Request& r, const Row& row, bool header) {
 }
 
 bool any_range(const Request& r) {
-    for (std::size_t k = 0; k < r.command->input_count; ++k) {
-        if (r.values[r.command->inputs[k]].range) return true;
+    for (std::size_t k = 0; k < r.command->inputs.size(); ++k) {
+        if (r.values[k].range) return true;
     }
     return false;
 }
@@ -419,7 +270,7 @@ private:
 // The rows as they are computed. The CSV header and JSON's opening bracket come with the first row;
 // a fault ends the output after the rows before it (nothing when it is the first), JSON's array
 // closed, so that what is printed is whole in each form, and the status and the report tell the rest.
-StreamEnd stream_rows(const Request& r, bool italian, const AnswerWriter& write) {
+StreamEnd stream_rows(const Request& r, const AnswerWriter& write) {
     BlockWriter out(write);
     const bool array = r.form == Form::Json && any_range(r);
     std::size_t rows = 0;
@@ -427,7 +278,7 @@ StreamEnd stream_rows(const Request& r, bool italian, const AnswerWriter& write)
     try {
         for_each_row(r, [&](const Row& row) {
             switch (r.form) {
-            case Form::Text: return out.add(text_row(r, row, italian));
+            case Form::Text: return out.add(text_row(r, row));
             case Form::Csv:
                 if (rows++ == 0) out.add(csv_line(r, row, true));
                 return out.add(csv_line(r, row, false));
@@ -449,36 +300,28 @@ StreamEnd stream_rows(const Request& r, bool italian, const AnswerWriter& write)
     return end;
 }
 
-CommandLine refused(std::string_view name, const Texts& t, const std::string& line) {
+CommandLine refused(std::string_view name, const std::string& line) {
     CommandLine c;
     c.start = false;
     c.status = 2;
-    c.err = "torvex " + std::string(name) + ": " + line + " (" + t.see_help + ")\n";
+    c.err = "torvex " + std::string(name) + ": " + line + " (" + words(see_help) + ")\n";
     return c;
 }
 
 } // namespace
 
-std::optional<CommandLine> run_batch(std::string_view name, const std::vector<std::string>& args,
-                                     Language language) {
-    const Command* command = nullptr;
-    for (const Command& c : kCommands) {
-        if (name == c.name || name == c.long_name) command = &c;
-    }
+std::optional<CommandLine> run_batch(std::string_view name, const std::vector<std::string>& args) {
+    const Calculation* command = find_calculation(name);
     if (command == nullptr) return std::nullopt;
-    const bool italian = language == Language::Italian;
-    const Texts& t = italian ? kItalian : kEnglish;
     Request request;
     request.command = command;
-    Reader reader{*command, t, {}};
-    if (!reader.read(args, request)) return refused(command->name, t, reader.error);
-    if (combinations(request) > kMaxRows) return refused(command->name, t, t.too_many_rows);
+    Reader reader{*command, {}};
+    if (!reader.read(args, request)) return refused(command->command, reader.error);
+    if (combinations(request) > kMaxRows) return refused(command->command, words(batch_too_many_rows));
 
     CommandLine answer;
     answer.start = false;
-    answer.rows = [request, italian](const AnswerWriter& write) {
-        return stream_rows(request, italian, write);
-    };
+    answer.rows = [request](const AnswerWriter& write) { return stream_rows(request, write); };
     return answer;
 }
 

@@ -13,8 +13,8 @@ namespace torvex {
 
 // The answer of the batch command name with the arguments after it, or nullopt when name is not one
 // of the commands (l, c, fr, coil, turns and their longer names).
-std::optional<CommandLine> run_batch(std::string_view name, const std::vector<std::string>& args,
-                                     Language language);
+// Its texts are in the run's language.
+std::optional<CommandLine> run_batch(std::string_view name, const std::vector<std::string>& args);
 
 // A number text of the screens ("5.169388", ".5", "-1.5E-07") as a JSON number with the same digits.
 std::string json_number(std::string_view text);

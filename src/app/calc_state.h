@@ -13,8 +13,6 @@ struct CalcState {
     float length = 0;     // coil length, cm
     float turns = 0;      // N
     float wire_mm = 0;    // wire diameter, mm
-    float wire_cm = 0;    // wire diameter, cm
-    float gap_cm = 0;     // gap between turns, cm
     // The last key read on each screen.
     std::string main_key, lc_key, l_calc_key, c_calc_key, fr_key, coil_key, coil_l_key, turns_key,
         turns_for_l_key, exit_key;

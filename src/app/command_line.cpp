@@ -1,190 +1,111 @@
+// The command line: the language, the options, the batch commands, and the help made from the
+// calculations' records.
 #include "app/command_line.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "app/batch.h"
+#include "app/calculations.h"
 #include "console/program_end.h"
 
 namespace torvex {
 namespace {
 
-struct Texts {
-    // The help is these two with the system's own pieces (HelpOfSystem) after each.
-    const char* help_keys;
-    const char* help_statuses;
-    const char* version;
-    const char* unknown_option;  // then the option, quoted
-    const char* unknown_command; // then the command, quoted
-    const char* see_help;
-    const char* write_error; // then the system's name for the error
-};
+using enum TextId;
 
-constexpr Texts kEnglish = {
-    "Usage: torvex [OPTION]\n"
-    "       torvex COMMAND --NAME VALUE... [--json | --csv]\n"
-    "A full-screen antenna trap calculator for radio amateurs: L for a C at a\n"
-    "frequency, C for an L, the resonant frequency and wavelength of an L and a C,\n"
-    "the inductance of a coil, and the turns for an L. Without an option it starts\n"
-    "the calculator, whose screens are in Italian.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and the licence and exit\n"
-    "  --plain, --screen-reader\n"
-    "                 the same screens as plain lines of text, for a screen reader,\n"
-    "                 a braille display or a script: no boxes, no colours, no\n"
-    "                 cursor moves; a menu key or a number is typed as a line\n"
-    "\n"
-    "Commands: one calculation, printed as the screen shows it (units: kHz, pF,\n"
-    "µH, cm, mm; or with a unit and an SI prefix: 7MHz, 100p, 30mm; 7,5 is 7.5):\n"
-    "  torvex l --fr FR --c C                    the L for a C at a frequency\n"
-    "  torvex c --fr FR --l L                    the C for an L at a frequency\n"
-    "  torvex fr --l L --c C                     the frequency and the wavelength\n"
-    "  torvex coil --d D --len LENGTH --n N      the L of a coil\n"
-    "  torvex turns --l L --d D --len LENGTH --wire WIRE   the turns and the gap\n"
-    "  A value a:b:step gives one row for each step; --json prints JSON, --csv CSV.\n"
-    "\n"
-    "Keys:\n"
-    "  menus          the letter beside a choice; X goes back, and on the main menu\n"
-    "                 leaves the program\n"
-    "  numbers        type the number and press Enter; Esc erases the line\n"
-    "  Ctrl+C         interrupts a numeric entry and ends the program\n",
+// The columns a UTF-8 text takes.
+std::size_t columns(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char ch : utf8) n += (static_cast<unsigned char>(ch) & 0xc0u) != 0x80u;
+    return n;
+}
 
-    "\n"
-    "When standard input is not a terminal, its bytes are the keys; when standard\n"
-    "output is not a terminal, the screens are written as plain text.\n"
-    "\n"
-    "Exit status:\n"
-    "  0              normal end\n"
-    "  1              an arithmetic fault ended a calculation\n"
-    "  2              a wrong option or argument\n"
-    "  74             a read or write of the standard streams failed\n",
+// "torvex l --fr FR --c C": the command and its options in the screen's order.
+std::string synopsis(const Calculation& c) {
+    std::string s = "torvex " + std::string(c.command);
+    for (const Input& input : c.inputs)
+        s += " --" + std::string(input.names[0]) + " " + std::string(text(input.value_name));
+    return s;
+}
 
-    "torvex " TORVEX_VERSION "\n"
-    "Copyright (c) 2026 the TORVEX developers\n"
-    "MIT licence: this is free software; you may use, change and redistribute it.\n"
-    "It comes with no warranty of any kind.\n",
+// The general help: what the catalogue says, with one line for each calculation's command.
+std::string help_text() {
+    constexpr std::size_t kSummaryColumn = 44;
+    std::string help = std::string(text(help_usage)) + std::string(text(help_commands_heading));
+    for (const Calculation& c : calculations()) {
+        std::string line = "  " + synopsis(c);
+        const std::size_t width = columns(line);
+        line += width < kSummaryColumn ? std::string(kSummaryColumn - width, ' ') : std::string(3, ' ');
+        help += line + std::string(text(c.summary)) + "\n";
+    }
+    help += std::string(text(help_commands_footer)) + std::string(text(help_keys));
+    help += std::string(text(help_system_keys)) + std::string(text(help_statuses));
+    return help + std::string(text(help_system_statuses));
+}
 
-    "unknown option",
-    "unknown command",
-    "torvex --help lists the options",
-    "write error",
-};
+// A catalogue text with each "{}" replaced by the next of values.
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string out;
+    auto next = values.begin();
+    for (std::size_t at = 0; at < pattern.size();) {
+        const std::size_t hole = pattern.find("{}", at);
+        out += pattern.substr(at, hole - at);
+        if (hole == std::string_view::npos) break;
+        if (next != values.end()) out += *next++;
+        at = hole + 2;
+    }
+    return out;
+}
 
-constexpr Texts kItalian = {
-    "Uso: torvex [OPZIONE]\n"
-    "     torvex COMANDO --NOME VALORE... [--json | --csv]\n"
-    "Calcolatore a tutto schermo di trappole per antenne, per radioamatori: L per\n"
-    "una C a una data frequenza, C per una L, frequenza di risonanza e lunghezza\n"
-    "d'onda di una L e una C, induttanza di una bobina e numero di spire per una L.\n"
-    "Senza opzioni avvia il calcolatore.\n"
-    "\n"
-    "Opzioni:\n"
-    "  -h, --help     mostra questo aiuto ed esce\n"
-    "  -V, --version  mostra la versione e la licenza ed esce\n"
-    "  --plain, --screen-reader\n"
-    "                 le stesse schermate come righe di testo semplice, per un\n"
-    "                 lettore di schermo, un display braille o uno script: niente\n"
-    "                 riquadri, colori o spostamenti del cursore; il tasto di un\n"
-    "                 menu o un numero si scrive come una riga\n"
-    "\n"
-    "Comandi: un calcolo, scritto come lo mostra lo schermo (unità: kHz, pF, µH,\n"
-    "cm, mm; oppure con unità e prefisso SI: 7MHz, 100p, 30mm; 7,5 vale 7.5):\n"
-    "  torvex l --fr FR --c C                    la L per una C a una frequenza\n"
-    "  torvex c --fr FR --l L                    la C per una L a una frequenza\n"
-    "  torvex fr --l L --c C                     frequenza e lunghezza d'onda\n"
-    "  torvex coil --d D --len LUNGH --n N       la L di una bobina\n"
-    "  torvex turns --l L --d D --len LUNGH --wire FILO   spire e spazio tra le spire\n"
-    "  Un valore a:b:passo dà una riga per passo; --json scrive JSON, --csv CSV.\n"
-    "\n"
-    "Tasti:\n"
-    "  menu           la lettera accanto alla scelta; X torna al menu precedente,\n"
-    "                 e dal menu principale esce dal programma\n"
-    "  numeri         si scrive il numero e si preme Invio; Esc cancella la riga\n"
-    "  Ctrl+C         interrompe l'inserimento di un numero e chiude il programma\n",
-
-    "\n"
-    "Se lo standard input non è un terminale, i suoi byte sono i tasti; se lo\n"
-    "standard output non è un terminale, le schermate sono scritte come testo\n"
-    "semplice.\n"
-    "\n"
-    "Stato di uscita:\n"
-    "  0              fine normale\n"
-    "  1              un calcolo si è chiuso con il rapporto di un errore aritmetico\n"
-    "  2              opzione o argomento non validi\n"
-    "  74             errore di lettura o di scrittura sui flussi standard\n",
-
-    "torvex " TORVEX_VERSION "\n"
-    "Copyright (c) 2026 gli sviluppatori di TORVEX\n"
-    "Licenza MIT: questo è software libero; lo si può usare, modificare e\n"
-    "ridistribuire. Non è fornita alcuna garanzia.\n",
-
-    "opzione sconosciuta",
-    "comando sconosciuto",
-    "torvex --help elenca le opzioni",
-    "errore di scrittura",
-};
-
-// What the help says that differs from one system to the other: the keys the system adds, the
-// statuses of its ways to end a program, and where the manual is.
-struct HelpOfSystem {
-    const char* keys;
-    const char* statuses;
-};
-
-#ifdef _WIN32
-// The ZIP holds the manual pages as HTML beside the program.
-constexpr HelpOfSystem kEnglishSystem = {
-    "  Ctrl+Break     the same as Ctrl+C\n",
-
-    "  130            interrupted (Ctrl+C or Ctrl+Break) during a numeric entry\n"
-    "  141            standard output is a pipe whose reader has gone\n"
-    "  129            the console window was closed, or the session ended\n"
-    "\n"
-    "The full manual: manual.html beside torvex.exe (in Italian: manuale.html)\n",
-};
-
-constexpr HelpOfSystem kItalianSystem = {
-    "  Ctrl+Interr    (Ctrl+Break) come Ctrl+C\n",
-
-    "  130            interruzione (Ctrl+C o Ctrl+Interr) durante l'inserimento\n"
-    "  141            lo standard output è una pipe che nessuno legge più\n"
-    "  129            finestra della console chiusa, o sessione di Windows finita\n"
-    "\n"
-    "Il manuale completo: manuale.html accanto a torvex.exe (in inglese: manual.html)\n",
-};
-#else
-constexpr HelpOfSystem kEnglishSystem = {
-    "",
-
-    "  130            interrupted (Ctrl+C) during a numeric entry\n"
-    "  141            standard output is a pipe whose reader has gone\n"
-    "  129, 131, 143  the terminal hung up, or SIGQUIT, or SIGTERM\n"
-    "  128 + n        ended by another signal n (SIGUSR1 138, SIGALRM 142, ...)\n"
-    "\n"
-    "The full manual: man torvex (in Italian: man -L it torvex)\n",
-};
-
-constexpr HelpOfSystem kItalianSystem = {
-    "",
-
-    "  130            interruzione (Ctrl+C) durante l'inserimento di un numero\n"
-    "  141            lo standard output è una pipe che nessuno legge più\n"
-    "  129, 131, 143  terminale chiuso (SIGHUP), SIGQUIT o SIGTERM\n"
-    "  128 + n        terminato da un altro segnale n (SIGUSR1 138, SIGALRM 142, ...)\n"
-    "\n"
-    "Il manuale completo: man -L it torvex (in inglese: man torvex)\n",
-};
-#endif
-
-std::string help_text(Language language) {
-    const bool it = language == Language::Italian;
-    const Texts& t = it ? kItalian : kEnglish;
-    const HelpOfSystem& system = it ? kItalianSystem : kEnglishSystem;
-    return std::string(t.help_keys) + system.keys + t.help_statuses + system.statuses;
+// One command's help: its synopsis, each option with its unit, spellings, names and the values it
+// takes, the ranges and the row limit, and its worked example as the command itself answers it.
+std::string command_help(const Calculation& c) {
+    std::string help = std::string(text(command_help_usage)) + " " + synopsis(c) + " [--json | --csv]\n";
+    help += "torvex " + std::string(c.command);
+    if (c.long_command != c.command) help += " (torvex " + std::string(c.long_command) + ")";
+    help += ": " + std::string(text(c.summary)) + "\n\n" + std::string(text(command_help_options)) + "\n";
+    std::vector<std::string> example{std::string(c.command)};
+    for (const Input& input : c.inputs) {
+        std::string names;
+        for (std::string_view name : input.names) {
+            if (name.empty()) continue;
+            if (!names.empty()) names += ", ";
+            names += "--" + std::string(name) + " " + std::string(text(input.value_name));
+        }
+        std::string about = input.unit.empty() || input.unit_examples.empty()
+                                ? std::string(text(command_help_no_unit))
+                                : filled(text(command_help_unit), {input.unit, input.unit_examples});
+        if (input.accepted != nullptr) about += "; " + std::string(text(input.accepted_text));
+        help += "  " + names + "\n      " + about + "\n";
+        example.push_back("--" + std::string(input.names[0]));
+        example.emplace_back(input.example);
+    }
+    help += std::string(text(command_help_spellings)) + std::string(text(command_help_rows));
+    std::string shown = "  $ torvex";
+    for (const std::string& piece : example) shown += " " + piece;
+    help += "\n" + std::string(text(command_help_example)) + "\n" + shown + "\n";
+    // The example's answer, as the command writes it.
+    std::string answer;
+    if (const std::optional<CommandLine> run = run_batch(c.command, {example.begin() + 1, example.end()});
+        run && run->rows) {
+        (void)run->rows([&answer](std::string_view piece) {
+            answer += piece;
+            return 0;
+        });
+    }
+    std::string_view out = answer;
+    while (!out.empty()) {
+        const std::size_t end = out.find('\n');
+        help += "  " + std::string(out.substr(0, end)) + "\n";
+        if (end == std::string_view::npos) break;
+        out.remove_prefix(end + 1);
+    }
+    return help;
 }
 
 // The UTF-8 character at the start of s: its length, and whether it shows as a glyph (no C0 or C1
@@ -215,12 +136,16 @@ Character first_character(std::string_view s) {
     return {n, u >= 0xa0};
 }
 
-CommandLine refusal(const Texts& t, const char* what, const std::string& arg) {
+CommandLine refusal(std::string_view line) {
     CommandLine c;
     c.start = false;
     c.status = 2;
-    c.err = std::string("torvex: ") + what + " '" + as_glyphs(arg) + "' (" + t.see_help + ")\n";
+    c.err = "torvex: " + std::string(line) + " (" + std::string(text(see_help)) + ")\n";
     return c;
+}
+
+CommandLine refusal(TextId what, const std::string& arg) {
+    return refusal(std::string(text(what)) + " '" + as_glyphs(arg) + "'");
 }
 
 CommandLine answer(std::string text) {
@@ -252,10 +177,49 @@ Language messages_language(const char* lc_all, const char* lc_messages, const ch
     return Language::English;
 }
 
+namespace {
+
+// --lang and its value, wherever they stand before "--", taken out of the arguments; a value other
+// than en and it (or none) is kept as the refusal's argument.
+struct LanguageAsked {
+    std::optional<Language> language;
+    std::optional<std::string> refused; // the value that is no language
+    bool missing = false;               // --lang without a value
+};
+
+LanguageAsked take_language(std::vector<std::string>& args) {
+    LanguageAsked asked;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") {
+            rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        std::string value;
+        if (a == "--lang") {
+            if (i + 1 == args.size()) {
+                asked.missing = true;
+                break;
+            }
+            value = args[++i];
+        } else if (a.starts_with("--lang=")) {
+            value = a.substr(7);
+        } else {
+            rest.push_back(a);
+            continue;
+        }
+        if (value == "en") asked.language = Language::English;
+        else if (value == "it") asked.language = Language::Italian;
+        else if (!asked.refused) asked.refused = value;
+    }
+    args = std::move(rest);
+    return asked;
+}
+
 // Each argument is taken in turn, and the first that is not "--" decides, as a getopt-style program
 // acts on --help before it looks further. After "--" every argument is an operand.
-CommandLine read_command_line(const std::vector<std::string>& args, Language language) {
-    const Texts& t = language == Language::Italian ? kItalian : kEnglish;
+CommandLine read_arguments(const std::vector<std::string>& args) {
     bool options_ended = false;
     bool plain = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -269,55 +233,69 @@ CommandLine read_command_line(const std::vector<std::string>& args, Language lan
             // The first operand names a batch command; its options follow it.
             const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                                 args.end());
+            const Calculation* command = find_calculation(a);
             for (const std::string& r : rest) {
-                if (r == "-h" || r == "--help") return answer(help_text(language));
+                if (r == "-h" || r == "--help") return answer(command ? command_help(*command) : help_text());
             }
-            if (auto batch = run_batch(a, rest, language)) return *std::move(batch);
-            return refusal(t, t.unknown_command, a);
+            if (auto batch = run_batch(a, rest)) return *std::move(batch);
+            return refusal(unknown_command, a);
         }
-        if (a == "-h" || a == "--help") return answer(help_text(language));
-        if (a == "-V" || a == "--version") return answer(t.version);
+        if (a == "-h" || a == "--help") return answer(help_text());
+        if (a == "-V" || a == "--version") return answer(std::string(text(version)));
         if (a == "--plain" || a == "--screen-reader") {
             plain = true;
             continue;
         }
-        return refusal(t, t.unknown_option, a);
+        return refusal(unknown_option, a);
     }
     CommandLine c;
     c.plain = plain;
     return c;
 }
 
-bool plain_lines_asked(int argc, const char* const* argv) {
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return read_command_line(args, Language::English).plain;
+} // namespace
+
+CommandLine read_command_line(const std::vector<std::string>& args, Language locale) {
+    std::vector<std::string> rest = args;
+    const LanguageAsked asked = take_language(rest);
+    choose_language(asked.language.value_or(locale));
+    if (asked.missing) return refusal("--lang " + std::string(text(batch_needs_value)));
+    if (asked.refused) return refusal(lang_unknown, *asked.refused);
+    CommandLine c = read_arguments(rest);
+    // The screens speak Italian unless the run asks for another language.
+    if (c.start && !asked.language) choose_language(Language::Italian);
+    return c;
 }
 
-std::optional<int> answer_command_line(int argc, const char* const* argv, const AnswerWay& way) {
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const Language language = messages_language(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                                std::getenv("LANG"), way.system_language.c_str());
-    const CommandLine c = read_command_line(args, language);
-    if (c.start) return std::nullopt;
+CommandLine answer_command_line(const std::vector<std::string>& args, const AnswerWay& way) {
+    const std::vector<std::string> after_name(args.begin() + (args.empty() ? 0 : 1), args.end());
+    const Language locale = messages_language(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                              std::getenv("LANG"), way.system_language.c_str());
+    CommandLine c = read_command_line(after_name, locale);
+    if (c.start) return c;
     // An answer that cannot be written ends as any failed write of the program does: quietly for a
     // reader gone, with the error named otherwise.
-    const auto write_failed = [&](int error) {
+    const auto write_failed = [&way](int error) {
         if (error == EPIPE) return kStatusBrokenPipe;
-        const Texts& t = language == Language::Italian ? kItalian : kEnglish;
-        (void)way.write(true, std::string("torvex: ") + t.write_error + ": " + std::strerror(error) + "\n");
+        (void)way.write(true,
+                        "torvex: " + std::string(text(write_error)) + ": " + std::strerror(error) + "\n");
         return kStatusIoError;
     };
     if (c.rows) {
         // The rows so far are out before a fault's report.
-        const StreamEnd end = c.rows([&way](std::string_view text) { return way.write(false, text); });
-        if (end.write_error != 0) return write_failed(end.write_error);
-        if (!end.err.empty()) (void)way.write(true, end.err);
-        return end.status;
+        const StreamEnd end = c.rows([&way](std::string_view piece) { return way.write(false, piece); });
+        if (end.write_error != 0) c.status = write_failed(end.write_error);
+        else {
+            if (!end.err.empty()) (void)way.write(true, end.err);
+            c.status = end.status;
+        }
+        return c;
     }
     if (!c.err.empty()) (void)way.write(true, c.err);
-    if (c.out.empty()) return c.status;
+    if (c.out.empty()) return c;
     const int error = way.write(false, c.out);
-    return error == 0 ? c.status : write_failed(error);
+    if (error != 0) c.status = write_failed(error);
+    return c;
 }
 
 } // namespace torvex

@@ -1,18 +1,17 @@
 #pragma once
 // The command line, read before any device is opened: --help, --version and a wrong argument end the
 // program at once, with nothing drawn and the terminal untouched. Without arguments the calculator
-// starts. The texts are Italian when the locale's messages are (or, where no locale variable is set,
-// the system's own language), English otherwise.
+// starts. The arguments are read once, here, and the run's language is chosen here: --lang when it
+// is given; otherwise Italian for a run that shows the screens, and for the other answers the
+// locale's messages (or, where no locale variable is set, the system's own language).
 #include <functional>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <string_view>
+#include "text/catalogue.h"
 
 namespace torvex {
-
-enum class Language { English, Italian };
 
 // The language of the messages, chosen as the C library chooses a locale's: the first of LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty decides; Italian when it begins with "it"
@@ -33,7 +32,8 @@ struct StreamEnd {
     int write_error = 0;
 };
 
-// What the command line asks for: the calculator, or an answer and an exit status.
+// What the command line asks for: the calculator, or an answer and an exit status. The run's language
+// has been chosen by then.
 struct CommandLine {
     bool start = true;
     bool plain = false; // --plain or --screen-reader: the screens as plain lines
@@ -48,8 +48,9 @@ struct CommandLine {
 // An argument as it may be echoed in a message: a control or a broken UTF-8 sequence shows as "?".
 std::string as_glyphs(std::string_view arg);
 
-// args are the arguments after the program's name.
-CommandLine read_command_line(const std::vector<std::string>& args, Language language);
+// args are the arguments after the program's name; locale is the language of the locale's messages,
+// which the answers other than the calculator speak unless --lang chooses.
+CommandLine read_command_line(const std::vector<std::string>& args, Language locale);
 
 // How the answers reach the user, given by the platform.
 struct AnswerWay {
@@ -62,10 +63,7 @@ struct AnswerWay {
 };
 
 // Reads the command line and the locale of the running program. When the calculator is not to start,
-// writes the answer and gives the exit status.
-std::optional<int> answer_command_line(int argc, const char* const* argv, const AnswerWay& way);
-
-// Whether the calculator is to start as plain lines (--plain or --screen-reader).
-bool plain_lines_asked(int argc, const char* const* argv);
+// writes the answer; what it gives says whether to start (and how), or the exit status.
+CommandLine answer_command_line(const std::vector<std::string>& args, const AnswerWay& way);
 
 } // namespace torvex

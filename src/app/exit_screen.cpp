@@ -28,7 +28,7 @@ std::string morse_sign_off() {
 
 } // namespace
 
-void exit_screen(CalcState& s) {
+Screen exit_screen(CalcState& s, const Calculation* /*calc*/) {
     clear_screen();
     timer_off();
     print_text("", true);

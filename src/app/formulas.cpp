@@ -70,14 +70,4 @@ float gap_in_mm(float gap_cm, std::uint16_t segment) {
     return checked_store(gap_mm, {segment, 0x0090});
 }
 
-Winding winding(float l_uh, float diameter_cm, float length_cm, float wire_mm, std::uint16_t segment) {
-    Winding w{};
-    w.turns = turns_for(l_uh, diameter_cm, length_cm, segment);
-    const TurnGap g = turn_gap(length_cm, w.turns, wire_mm, segment);
-    w.wire_cm = g.wire_cm;
-    w.gap_cm = g.gap_cm;
-    w.gap_mm = gap_in_mm(g.gap_cm, segment);
-    return w;
-}
-
 } // namespace torvex

@@ -46,13 +46,30 @@ struct TurnGap {
 TurnGap turn_gap(float length_cm, float turns, float wire_mm, std::uint16_t segment);
 float gap_in_mm(float gap_cm, std::uint16_t segment);
 
-// All three in order, for the faces that show the results together.
+// All three in order, chained here once for every face. The screens print between the stores: N is
+// handed to on_turns as soon as it is stored, and the gap in cm to on_gap_cm before it is turned
+// into mm, so that a later step that faults finds what came before already shown.
 struct Winding {
     float turns;
     float wire_cm;
     float gap_cm;
     float gap_mm;
 };
-Winding winding(float l_uh, float diameter_cm, float length_cm, float wire_mm, std::uint16_t segment);
+struct NothingShown {
+    void operator()(float /*stored*/) const {}
+};
+template <typename OnTurns = NothingShown, typename OnGapCm = NothingShown>
+Winding winding(float l_uh, float diameter_cm, float length_cm, float wire_mm, std::uint16_t segment,
+                OnTurns on_turns = {}, OnGapCm on_gap_cm = {}) {
+    Winding w{};
+    w.turns = turns_for(l_uh, diameter_cm, length_cm, segment);
+    on_turns(w.turns);
+    const TurnGap g = turn_gap(length_cm, w.turns, wire_mm, segment);
+    w.wire_cm = g.wire_cm;
+    w.gap_cm = g.gap_cm;
+    on_gap_cm(w.gap_cm);
+    w.gap_mm = gap_in_mm(g.gap_cm, segment);
+    return w;
+}
 
 } // namespace torvex

@@ -1,30 +1,28 @@
 // The resonant frequency and the wavelength of an L and a C.
 #include "app/banners.h"
-#include "app/formulas.h"
 #include "app/screens.h"
 #include "app/text.h"
 #include "console/wait_key.h"
-#include "numeric/number_format.h"
-#include "console/number_input.h"
 #include "console/console.h"
 
 namespace torvex {
-Screen fr_calc(CalcState& s) {
-    start_screen(" Determina FR per determinati valori di L e C");
-    s.c = input_number(" Capacita' in parallelo in pF");
-    s.l = input_number(inductance_prompt());
-    const ResonantFrequency r = resonant_frequency(s.c, s.l);
-    s.wavelength = r.wavelength_m;
-    s.fr = r.fr_khz;
 
-    print_text("Il circuito LC parallelo risuona su una freq.", true);
-    print_text("di", false);
+Screen fr_calc(CalcState& s, const Calculation* calc) {
+    using enum TextId;
+    start_screen(cp437(fr_calc_title));
+    s.c = ask(*calc, 0);
+    s.l = ask(*calc, 1);
+    compute(*calc, arguments({s.c, s.l}),
+            [&s](std::size_t k, float v) { (k == 0 ? s.fr : s.wavelength) = v; });
+
+    print_text(cp437(fr_calc_result_line), true);
+    print_text(cp437(fr_calc_result_before), false);
     print_number(s.fr, false);
-    print_text("kHz, pari a una lunghezza d'onda di", false);
+    print_text(cp437(fr_calc_result_between), false);
     print_number(s.wavelength, false);
-    print_text("m.", true);
+    print_text(cp437(fr_calc_result_after), true);
     s.fr_key = wait_key(KeyWait::go_on());
-    return Screen::MAIN_MENU;
+    return {main_menu, nullptr};
 }
 
 } // namespace torvex

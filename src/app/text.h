@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/catalogue.h"
 #include "text/cp437.h"
 
 namespace torvex {
@@ -22,11 +23,18 @@ private:
     std::string_view utf8_;
 };
 
-// The code page 437 bytes of a screen text.
+// The code page 437 bytes of a screen text, and of a screen text of the catalogue in the run's
+// language (checked against the code page when the catalogue was compiled).
 std::string cp437(ScreenText text);
+std::string cp437(TextId id);
 
 // A line of n copies of one glyph, and of blanks.
 std::string repeat(ScreenText glyph, int n);
 inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// A code page 437 text with blanks after it up to width characters (none when it is as wide).
+inline std::string padded(std::string text, int width) {
+    if (static_cast<int>(text.size()) < width) text += blanks(width - static_cast<int>(text.size()));
+    return text;
+}
 
 } // namespace torvex

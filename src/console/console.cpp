@@ -10,6 +10,7 @@
 #include "numeric/number_format.h"
 #include "terminal/interfaces.h"
 #include "terminal/screen_renderer.h"
+#include "text/catalogue.h"
 #include "console/program_end.h"
 
 namespace torvex {
@@ -89,10 +90,6 @@ private:
     ConsoleState& c_;
 };
 
-// Shown in place of the screen while the terminal is smaller than 80 columns by 24 rows.
-constexpr std::string_view kTooSmallNotice =
-    "Finestra troppo piccola: servono almeno 80 colonne per 24 righe";
-
 } // namespace
 
 ConsoleState& console_state() { return g_console; }
@@ -102,7 +99,8 @@ ConsoleState& console_state() { return g_console; }
 void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_lines) {
     ConsoleState& c = g_console;
     c = ConsoleState{};
-    set_too_small_notice(kTooSmallNotice);
+    // Shown in place of the screen while the terminal is smaller than 80 columns by 24 rows.
+    set_too_small_notice(screen_text(TextId::too_small_notice));
     c.keys = &keys;
     c.display = &display;
     c.clock = &clock;

@@ -16,15 +16,18 @@ struct KeyWait {
     Kind kind = Kind::Continue;
     std::string_view letters; // Letters: the letters offered, upper case, in the order said
     bool enter = false;       // Letters: Enter alone answers as well, and goes on
+    std::string_view also;    // Letters: more letters that answer, not said (the Italian S for yes)
 
-    // A menu or a question: one of these letters.
-    static constexpr KeyWait choice(std::string_view letters) { return {Kind::Letters, letters, false}; }
+    // A menu or a question: one of these letters (or of also).
+    static constexpr KeyWait choice(std::string_view letters, std::string_view also = {}) {
+        return {Kind::Letters, letters, false, also};
+    }
     // One of these letters, or Enter to go on.
     static constexpr KeyWait choice_or_go_on(std::string_view letters) {
-        return {Kind::Letters, letters, true};
+        return {Kind::Letters, letters, true, {}};
     }
-    static constexpr KeyWait go_on() { return {Kind::Continue, {}, false}; }
-    static constexpr KeyWait leave() { return {Kind::Leave, {}, false}; }
+    static constexpr KeyWait go_on() { return {Kind::Continue, {}, false, {}}; }
+    static constexpr KeyWait leave() { return {Kind::Leave, {}, false, {}}; }
 };
 
 } // namespace torvex

@@ -8,16 +8,13 @@
 #include "console/wait_key.h"
 #include "console/line_editor.h"
 #include "numeric/number_parse.h"
+#include "text/catalogue.h"
 #include "console/console.h"
 #include "console/console_state.h"
 #include "console/output.h"
 
 namespace torvex {
 namespace {
-
-constexpr std::string_view kStartAgain = "Ricominciare da capo";
-constexpr std::string_view kOverflowText = "Overflow";
-constexpr std::string_view kTypeMismatchText = "Mancata corrispondenza dei tipi";
 
 void ring(const EditEffect& eff) {
     for (int i = 0; i < eff.bells; ++i) beep_with_next_frame();
@@ -86,13 +83,13 @@ float input_number(std::string_view prompt) {
         if (r.status == ParseStatus::Ok) return r.value;
         line_end();
         if (r.status == ParseStatus::Overflow) {
-            write_text(kOverflowText);
+            write_text(screen_text(TextId::entry_overflow));
             line_end();
         } else if (r.status == ParseStatus::TypeMismatch) {
-            write_text(kTypeMismatchText);
+            write_text(screen_text(TextId::entry_type_mismatch));
             line_end();
         }
-        write_text(kStartAgain);
+        write_text(screen_text(TextId::entry_start_again));
         line_end();
     }
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "text/catalogue.h"
 
 namespace torvex {
 namespace {
@@ -35,11 +36,8 @@ char morse_sign(std::string_view code) {
     return 0;
 }
 
-// The plain face's own words.
-constexpr std::string_view kMorseWords = "In codice Morse:";
-constexpr std::string_view kChoiceWord = "Scelta";
-constexpr std::string_view kGoOnWords = "Invio per continuare";
-constexpr std::string_view kLeaveWords = "Invio per uscire";
+// The plain face's own words, from the catalogue (ASCII, so their code page 437 bytes are the same).
+std::string_view words(TextId id) { return text(id); }
 
 } // namespace
 
@@ -69,13 +67,13 @@ std::string spoken_morse(const std::string& cp437) {
     }
     // A line of dashes alone is a rule, not code.
     if (!end_sign() || !dot) return cp437;
-    return std::string(kMorseWords) + signs;
+    return std::string(words(TextId::plain_morse)) + signs;
 }
 
 std::string wait_prompt(const KeyWait& wait) {
     switch (wait.kind) {
     case KeyWait::Kind::Letters: {
-        std::string prompt(kChoiceWord);
+        std::string prompt(words(TextId::plain_choice));
         prompt += " (";
         for (std::size_t i = 0; i < wait.letters.size(); ++i) {
             if (i > 0) prompt += ", ";
@@ -83,12 +81,12 @@ std::string wait_prompt(const KeyWait& wait) {
         }
         if (wait.enter) {
             prompt += ", ";
-            prompt += kGoOnWords;
+            prompt += words(TextId::plain_go_on);
         }
         return prompt + ")? ";
     }
-    case KeyWait::Kind::Continue: return std::string(kGoOnWords) + " ";
-    case KeyWait::Kind::Leave: return std::string(kLeaveWords) + " ";
+    case KeyWait::Kind::Continue: return std::string(words(TextId::plain_go_on)) + " ";
+    case KeyWait::Kind::Leave: return std::string(words(TextId::plain_leave)) + " ";
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "text/catalogue.h"
 #include "text/cp437.h"
 #include "terminal/interfaces.h"
 #include "console/end_of_program.h"
@@ -14,24 +15,18 @@
 namespace torvex {
 namespace {
 
-constexpr std::string_view kPlaceWord = " nel ";
-constexpr std::string_view kModuleWord = "modulo ";
+// The module's name in a report: a name, the same in every language.
 constexpr std::string_view kModuleField = "VARPEN6 ";
-constexpr std::string_view kAddressWord = " all'indirizzo ";
-constexpr std::string_view kInterruptReport = "*Interruzione*";
-constexpr std::string_view kPromptLine = "Premere un tasto per tornare al sistema";
 constexpr int kClosingPauseMs = 300;
 // The lines left on standard error.
 constexpr std::string_view kNoteStart = "torvex: ";
-constexpr std::string_view kWriteError = "errore di scrittura: ";
-constexpr std::string_view kReadError = "errore di lettura: ";
 
-std::string_view message_for(std::uint16_t code) {
+TextId message_for(std::uint16_t code) {
     switch (code) {
-    case kIllegalCall: return "Chiamata di funzione non lecita";
-    case kOverflow: return "Overflow";
-    case kDivByZero: return "Divisione per zero";
-    default: return "Errore non visualizzabile";
+    case kIllegalCall: return TextId::fault_illegal_call;
+    case kOverflow: return TextId::fault_overflow;
+    case kDivByZero: return TextId::fault_division_by_zero;
+    default: return TextId::fault_unknown;
     }
 }
 
@@ -86,11 +81,11 @@ bool begin_ending() {
 } // namespace
 
 std::string fault_report(std::uint16_t code, Address where) {
-    std::string report(message_for(code));
-    report += kPlaceWord;
-    report += kModuleWord;
+    std::string report = screen_text(message_for(code));
+    report += screen_text(TextId::fault_in);
+    report += screen_text(TextId::fault_module);
     report += kModuleField;
-    report += kAddressWord;
+    report += screen_text(TextId::fault_at_address);
     append_hex4(report, where.segment);
     report += ':';
     append_hex4(report, where.offset);
@@ -109,8 +104,9 @@ std::string fault_report(std::uint16_t code, Address where) {
 [[noreturn]] void user_break() {
     discard_typeahead();
     if (!begin_ending()) end_again(kStatusInterrupt);
-    write_plain(kInterruptReport);
-    closing_steps(kReasonInterrupt, kStatusInterrupt, report_note(kInterruptReport));
+    const std::string report = screen_text(TextId::report_interrupt);
+    write_plain(report);
+    closing_steps(kReasonInterrupt, kStatusInterrupt, report_note(report));
 }
 
 [[noreturn]] void closing_steps(int reason, int status, std::string_view note) {
@@ -118,7 +114,7 @@ std::string fault_report(std::uint16_t code, Address where) {
     c.ending = true;
     if (reason != 0 && c.asks_before_closing) {
         line_end();
-        write_plain(kPromptLine);
+        write_plain(screen_text(TextId::report_prompt_line));
         present();
         c.clock->sleep_ms(kClosingPauseMs);
         discard_typeahead();
@@ -146,12 +142,12 @@ std::string fault_report(std::uint16_t code, Address where) {
     case IoFailure::Kind::HungUp: throw EndOfProgram{kStatusHangup};
     default: break;
     }
-    c.display->leave_note(error_note(kWriteError, failure.code));
+    c.display->leave_note(error_note(text(TextId::note_write_error), failure.code));
     throw EndOfProgram{kStatusIoError};
 }
 
 [[noreturn]] void input_failed(const IoFailure& failure) {
-    closing_steps(0, kStatusIoError, error_note(kReadError, failure.code));
+    closing_steps(0, kStatusIoError, error_note(text(TextId::note_read_error), failure.code));
 }
 
 } // namespace torvex

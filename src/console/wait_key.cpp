@@ -109,7 +109,8 @@ std::optional<std::string> answer_to(const KeyWait& wait, std::string_view line)
     if (line.empty()) return wait.enter ? std::optional<std::string>("\r") : std::nullopt;
     if (line.size() != 1) return std::nullopt;
     const char upper = line[0] >= 'a' && line[0] <= 'z' ? static_cast<char>(line[0] - 'a' + 'A') : line[0];
-    if (wait.letters.find(upper) == std::string_view::npos) return std::nullopt;
+    if (wait.letters.find(upper) == std::string_view::npos && wait.also.find(upper) == std::string_view::npos)
+        return std::nullopt;
     return std::string(1, line[0]);
 }
 

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/calculations.h"
 #include "app/command_line.h"
+#include "app/screens.h"
 #include "support/app_harness.h"
 #include "support/batch_answer.h"
 
@@ -55,29 +57,54 @@ std::string value_near(Sequence& r, int usual_power) {
     }
 }
 
+// What the test knows of each calculation's screen beyond its record: the magnitudes people type for
+// its inputs, the key that leaves its result, and the anchors after which it shows each result, in
+// the order of the batch's CSV columns.
+struct ScreenFacts {
+    const char* name;
+    std::vector<int> usual_powers;
+    const char* leave_keys;
+    std::vector<const char*> anchors;
+};
+
+const ScreenFacts kFacts[] = {
+    {"l", {4, 2}, "n", {"necessita una L di"}},
+    {"c", {4, 1}, "x", {"necessita un C di"}},
+    {"fr", {2, 1}, "x", {"risuona su una freq.\r\ndi", "lunghezza d'onda di"}},
+    {"coil", {1, 1, 2}, "x", {"questa bobina e' di"}},
+    {"turns", {1, 1, 1, 0}, "x", {"induttanza voluta \xC3\xA8", "spazio tra le spire e' di"}},
+};
+
+// A calculation as the test drives it: its record (its command, the keys that lead to its screen,
+// its options in the screen's order) and the facts above.
 struct Calculation {
     const char* name;
-    const char* menu_keys;            // from the main menu to the first prompt
-    std::vector<const char*> options; // in the screen's order of prompts
+    std::string menu_keys;            // from the main menu to the first prompt
+    std::vector<std::string> options; // in the screen's order of prompts
     std::vector<int> usual_powers;
     const char* leave_keys; // after the result
-    // The anchors after which the screen shows each result, in the order of the batch's CSV columns.
     std::vector<const char*> anchors;
     friend void PrintTo(const Calculation& c, std::ostream* os) { *os << c.name; }
 };
 
-const Calculation kCalculations[] = {
-    {"l", "aa", {"--fr", "--c"}, {4, 2}, "n", {"necessita una L di"}},
-    {"c", "ab", {"--fr", "--l"}, {4, 1}, "x", {"necessita un C di"}},
-    {"fr", "b", {"--c", "--l"}, {2, 1}, "x", {"risuona su una freq.\r\ndi", "lunghezza d'onda di"}},
-    {"coil", "ca", {"--d", "--len", "--n"}, {1, 1, 2}, "x", {"questa bobina e' di"}},
-    {"turns",
-     "cb",
-     {"--l", "--d", "--len", "--wire"},
-     {1, 1, 1, 0},
-     "x",
-     {"induttanza voluta \xC3\xA8", "spazio tra le spire e' di"}},
-};
+std::vector<Calculation> every_calculation() {
+    std::vector<Calculation> all;
+    for (const torvex::Calculation& record : calculations()) {
+        const ScreenFacts* facts = nullptr;
+        for (const ScreenFacts& f : kFacts) {
+            if (record.command == f.name) facts = &f;
+        }
+        if (facts == nullptr) {
+            ADD_FAILURE() << "no screen facts for the calculation " << record.command;
+            continue;
+        }
+        Calculation c{facts->name,         keys_to(record),   {},
+                      facts->usual_powers, facts->leave_keys, facts->anchors};
+        for (const Input& input : record.inputs) c.options.push_back("--" + std::string(input.names[0]));
+        all.push_back(c);
+    }
+    return all;
+}
 
 // The number text after anchor, as the screen shows it: the sign cell and any line end the placement
 // rule put before it skipped, the digits up to the trailing blank.
@@ -130,7 +157,8 @@ TEST_P(BatchAgainstScreen, BatchDigitsAreTheScreensDigits) {
         h.type(keys);
         h.run_app();
         const std::string& screen = h.display.text();
-        const CommandLine batch = answered(args, Language::English);
+        // In the screens' language, so that a fault is the same report.
+        const CommandLine batch = answered(args, Language::Italian);
 
         std::string trace = std::string(calc.name);
         for (const auto& v : values) trace += " [" + v + "]";
@@ -153,8 +181,8 @@ TEST_P(BatchAgainstScreen, BatchDigitsAreTheScreensDigits) {
             ASSERT_EQ(batch.out, "");
             // The entry line refused the same typing and asked again; the coil's screen asks again
             // for fewer than one turn without a message.
-            const bool too_large = batch.err.find("too large") != std::string::npos;
-            const bool too_few_turns = batch.err.find("at least 1") != std::string::npos;
+            const bool too_large = batch.err.find("troppo grande") != std::string::npos;
+            const bool too_few_turns = batch.err.find("almeno 1") != std::string::npos;
             if (too_few_turns) {
                 ASSERT_EQ(occurrences(screen, " Numero delle spire?"), 2u) << screen;
             } else {
@@ -172,7 +200,7 @@ TEST_P(BatchAgainstScreen, BatchDigitsAreTheScreensDigits) {
     EXPECT_GT(faults + refusals, kCasesPerCalculation / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculations, BatchAgainstScreen, ::testing::ValuesIn(kCalculations),
+INSTANTIATE_TEST_SUITE_P(Calculations, BatchAgainstScreen, ::testing::ValuesIn(every_calculation()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -50,6 +50,7 @@ struct Run {
     Output out = Output::Pipe;
     bool close_stderr = false;
     std::vector<std::string> args{}; // after the program's name, in the C locale
+    std::vector<std::string> env{};  // NAME=value, set for the program
 };
 
 struct Outcome {
@@ -86,6 +87,10 @@ int open_or_die(const char* path, int flags) {
     else ::dup2(err_write, 2);
     for (int fd = 3; fd < 64; ++fd) ::close(fd);
     if (!r.args.empty()) ::setenv("LC_ALL", "C", 1);
+    for (const std::string& e : r.env) {
+        const std::size_t equals = e.find('=');
+        ::setenv(e.substr(0, equals).c_str(), e.substr(equals + 1).c_str(), 1);
+    }
     std::vector<char*> argv{const_cast<char*>(TORVEX_BINARY)};
     for (const std::string& a : r.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -231,8 +236,8 @@ std::vector<FailureCase> failure_cases() {
 INSTANTIATE_TEST_SUITE_P(Streams, Failures, ::testing::ValuesIn(failure_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A closed standard input reads as an empty one, a closed standard output writes as into
-// /dev/null: neither is taken by a descriptor of the program's own.
+// A closed standard input reads as an empty one. Its number is held by /dev/null, so that no
+// descriptor of the program's own takes it.
 TEST(ClosedAtStart, StandardInputIsAnEmptyInput) {
     const Outcome empty = run_program({.keys = ""});
     const Outcome closed = run_program({.in = Input::Closed});
@@ -243,14 +248,67 @@ TEST(ClosedAtStart, StandardInputIsAnEmptyInput) {
     EXPECT_NE(closed.out.find("MENU PRINCIPALE"), std::string::npos);
 }
 
-TEST(ClosedAtStart, StandardOutputAndErrorTakeTheSessionQuietly) {
-    const Outcome out_closed = run_program({.out = Output::Closed});
-    print_figures("closed standard output", out_closed);
-    EXPECT_EQ(out_closed.status, 0);
-    EXPECT_EQ(out_closed.err, "");
-    const Outcome all_closed =
-        run_program({.in = Input::Closed, .out = Output::Closed, .close_stderr = true});
-    EXPECT_EQ(all_closed.status, 0);
+// A run with standard output closed, and standard input and error too when all are closed (TEST
+// bodies cannot name Run: it is a member of the fixture's base).
+Run output_closed(std::vector<std::string> args, bool all_closed) {
+    Run r;
+    r.out = Output::Closed;
+    r.args = std::move(args);
+    if (all_closed) {
+        r.in = Input::Closed;
+        r.close_stderr = true;
+    }
+    return r;
+}
+
+// A closed standard output is an output that cannot be written, whichever face writes to it: what
+// was asked for goes nowhere, so the program ends at its first write with the error named and
+// status 74; with standard error closed too, the status alone tells it.
+TEST(ClosedAtStart, StandardOutputIsAWriteErrorInEveryFace) {
+    const std::string bad_descriptor = std::strerror(EBADF);
+    const struct {
+        const char* face;
+        std::vector<std::string> args;
+        std::string err;
+    } faces[] = {
+        {"screens", {}, write_error(EBADF)},
+        {"plain lines", {"--plain"}, write_error(EBADF)},
+        {"a command", {"l", "--fr", "7000", "--c", "100"}, "torvex: write error: " + bad_descriptor + "\n"},
+        {"a command's range",
+         {"l", "--fr", "1:300000:1", "--c", "100", "--json"},
+         "torvex: write error: " + bad_descriptor + "\n"},
+        {"--help", {"--help"}, "torvex: write error: " + bad_descriptor + "\n"},
+    };
+    for (const auto& f : faces) {
+        SCOPED_TRACE(f.face);
+        const Outcome o = run_program(output_closed(f.args, false));
+        print_figures(f.face, o);
+        EXPECT_EQ(o.status, 74);
+        EXPECT_EQ(o.err, f.err);
+        EXPECT_EQ(run_program(output_closed(f.args, true)).status, 74);
+    }
+}
+
+// A run that shows the screens speaks their language throughout, its failures too: Italian in an
+// English locale, unless --lang chooses English, which the screens then speak as well.
+TEST(Language, SessionFailureSpeaksTheScreensLanguage) {
+    struct Run italian;
+    italian.out = Output::Full;
+    italian.env = {"LANG=en_US.UTF-8"};
+    EXPECT_EQ(run_program(italian).err, write_error(ENOSPC));
+
+    struct Run english = italian;
+    english.args = {"--lang", "en"};
+    const Outcome o = run_program(english);
+    EXPECT_EQ(o.status, 74);
+    EXPECT_EQ(o.err, std::string("torvex: write error: ") + std::strerror(ENOSPC) + "\n");
+
+    struct Run english_session;
+    english_session.keys = "aa0\n100\n";
+    english_session.args = {"--lang", "en"};
+    EXPECT_NE(
+        run_program(english_session).out.find("Division by zero in module VARPEN6  at address 1A20:0028"),
+        std::string::npos);
 }
 
 // With the output redirected the report is in the stream already: nothing goes to standard error.
@@ -304,7 +362,8 @@ TEST(BatchCommands, WriteFailuresAndRefusals) {
     const Outcome z = run_command({"l", "--fr", "0", "--c", "100"});
     EXPECT_EQ(z.status, 1);
     EXPECT_EQ(z.out, "");
-    EXPECT_EQ(z.err, "torvex: Divisione per zero nel modulo VARPEN6  all'indirizzo 1A20:0028\n");
+    // One run speaks one language: the report too is in the locale's.
+    EXPECT_EQ(z.err, "torvex: Division by zero in module VARPEN6  at address 1A20:0028\n");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "console/end_of_program.h"
 #include "console/wait_key.h"
 #include "console/console.h"
+#include "text/catalogue.h"
 
 namespace torvex::testing {
 
@@ -40,8 +41,10 @@ public:
     Harness& burst(std::string_view script) { return type(script, next_step()); }
     Harness& line(std::string_view script) { return type(script).enter(); }
 
-    // Runs fn on a fresh console; returns the exit status (-1: fn returned without ending).
+    // Runs fn on a fresh console in the harness's language (the screens' own unless a test asks for
+    // another, as --lang does); returns the exit status (-1: fn returned without ending).
     int run(const std::function<void()>& fn) {
+        choose_language(language);
         attach_console(keys, display, clock);
         try {
             fn();
@@ -70,6 +73,7 @@ public:
     CaptureDisplay display;
     ScriptKeys keys;
     int status = -2;
+    Language language = Language::Italian;
 
 private:
     std::int64_t steps_ = 0;

@@ -66,6 +66,29 @@ TEST(Batch, Examples) {
               "N = 26.5623   spazio = 1.12471 mm\n");
 }
 
+// --lang chooses the language of a command's labels and messages whatever the locale's, before the
+// command or among its options.
+TEST(Batch, LanguageChosenOnTheCommandLine) {
+    const Args turns = {"turns", "--l", "10", "--d", "3", "--len", "5:6:1", "--wire", ".8"};
+    Args english = turns;
+    english.insert(english.begin(), {"--lang", "en"});
+    EXPECT_EQ(run(english, Language::Italian).out, "length = 5 cm   N = 26.5623   gap = 1.12471 mm\n"
+                                                   "length = 6 cm   N = 28.57738   gap = 1.346687 mm\n");
+    Args italian = turns;
+    italian.push_back("--lang=it");
+    EXPECT_EQ(run(italian, Language::English).out,
+              "lunghezza = 5 cm   N = 26.5623   spazio = 1.12471 mm\n"
+              "lunghezza = 6 cm   N = 28.57738   spazio = 1.346687 mm\n");
+    EXPECT_EQ(run({"--lang", "en", "l", "--fr", "7000"}, Language::Italian).err,
+              "torvex l: missing option --c (torvex --help lists the options)\n");
+    EXPECT_EQ(run({"--lang", "fr", "--help"}, Language::Italian).err,
+              "torvex: lingua sconosciuta (it o en) 'fr' (torvex --help elenca le opzioni)\n");
+    EXPECT_EQ(run({"--help", "--lang"}, Language::English).err,
+              "torvex: --lang needs a value (torvex --help lists the options)\n");
+    EXPECT_NE(run({"--lang", "it", "--version"}, Language::English).out.find("Licenza MIT"),
+              std::string::npos);
+}
+
 // A value with a unit, a prefix or a decimal comma gives the bits of the plain number typed in the
 // screen's unit.
 TEST(Batch, UnitsPrefixesAndDecimalComma) {
@@ -453,8 +476,9 @@ TEST(Batch, RefusalsAreOneLineWithStatus2) {
               "torvex l: manca l'opzione --c (torvex --help elenca le opzioni)\n");
     EXPECT_EQ(run({"fr", "--c", "x", "--l", "1"}, Language::Italian).err,
               "torvex fr: valore illeggibile per --c: 'x' (torvex --help elenca le opzioni)\n");
-    // --help among a command's options answers as --help does.
-    EXPECT_EQ(run({"l", "--fr", "7000", "--help"}).out, run({"--help"}).out);
+    // --help among a command's options answers with that command's help.
+    EXPECT_EQ(run({"l", "--fr", "7000", "--help"}).out, run({"l", "--help"}).out);
+    EXPECT_EQ(run({"l", "--help"}).out.rfind("Usage: torvex l --fr FR --c C", 0), 0u);
 }
 
 TEST(Batch, ArithmeticFaultIsTheReportWithStatus1) {
@@ -472,17 +496,23 @@ TEST(Batch, ArithmeticFaultIsTheReportWithStatus1) {
          "Divisione per zero nel modulo VARPEN6  all'indirizzo 1D20:0078"},
     };
     for (const auto& c : cases) {
-        const CommandLine r = run(c.args, Language::English);
+        const CommandLine r = run(c.args, Language::Italian);
         EXPECT_EQ(r.status, 1) << label(c.args);
         EXPECT_EQ(r.out, "") << label(c.args);
         EXPECT_EQ(r.err, std::string("torvex: ") + c.report + "\n") << label(c.args);
     }
+    // The report speaks the run's language, as its other messages do.
+    EXPECT_EQ(run({"l", "--fr", "0", "--c", "100"}, Language::English).err,
+              "torvex: Division by zero in module VARPEN6  at address 1A20:0028\n");
+    EXPECT_EQ(run({"--lang", "en", "l", "--fr", "0", "--c", "100"}, Language::Italian).err,
+              "torvex: Division by zero in module VARPEN6  at address 1A20:0028\n");
 }
 
 // A fault in the middle of a range ends the output after the rows before it, whole in each form
 // (JSON's array closed), with the report and status 1; a fault on the first row prints nothing.
 TEST(Batch, FaultInARangeEndsAfterTheRowsBeforeIt) {
-    const std::string report = "torvex: Divisione per zero nel modulo VARPEN6  all'indirizzo 1A60:0028\n";
+    // In the run's language, as every message of the run.
+    const std::string report = "torvex: Division by zero in module VARPEN6  at address 1A60:0028\n";
     const struct {
         Args args;
         const char* out;

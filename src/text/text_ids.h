@@ -1,0 +1,58 @@
+#pragma once
+// The identifiers of every text a person reads, in one list: the catalogue of each language gives each
+// of them its words. The screens' texts come first (they are shown in code page 437, and each
+// catalogue's are checked against it while the program is compiled), then the console's, then the
+// texts of the command line and the batch commands, which go out as UTF-8.
+
+// clang-format off
+#define TORVEX_SCREEN_TEXTS(X) \
+    /* the first screen */ \
+    X(title_box_heading) X(title_box_line1) X(title_box_line2) \
+    /* the main menu */ \
+    X(main_menu_heading) X(main_menu_resonance) X(main_menu_frequency) X(main_menu_coil) X(main_menu_exit) \
+    /* the resonance sub-menu and its calculations */ \
+    X(lc_menu_title) X(lc_menu_l) X(lc_menu_c) X(lc_menu_back) \
+    X(l_calc_title) X(c_calc_title) \
+    X(prompt_fr) X(prompt_c) X(prompt_l) \
+    X(l_calc_result_before) X(l_calc_result_between) X(l_calc_ask_coil) \
+    X(c_calc_result_line) X(c_calc_result_before) X(c_calc_result_between) \
+    /* the resonant frequency */ \
+    X(fr_calc_title) X(fr_calc_result_line) X(fr_calc_result_before) X(fr_calc_result_between) \
+    X(fr_calc_result_after) \
+    /* the coil sub-menu and its calculations */ \
+    X(coil_menu_title) X(coil_menu_l) X(coil_menu_turns) X(coil_menu_back) \
+    X(coil_l_title) X(prompt_d) X(prompt_len) X(prompt_n) X(coil_l_result) \
+    X(turns_title) X(turns_for_l_title) X(prompt_wire) X(turns_result_n) X(turns_result_gap) \
+    X(turns_again) \
+    /* the entry line's refusals and the reports */ \
+    X(entry_start_again) X(entry_overflow) X(entry_type_mismatch) \
+    X(fault_illegal_call) X(fault_overflow) X(fault_division_by_zero) X(fault_unknown) \
+    X(fault_in) X(fault_module) X(fault_at_address) X(report_interrupt) X(report_prompt_line) \
+    /* the window too small for the screen */ \
+    X(too_small_notice) \
+    /* the plain face's own words: the farewell's Morse, and the prompts of its waits for a key */ \
+    X(plain_morse) X(plain_choice) X(plain_go_on) X(plain_leave)
+
+#define TORVEX_PLAIN_TEXTS(X) \
+    /* the letters a question of the screens offers, those that answer yes, and the one that does the
+       coil again */ \
+    X(yes_no_keys) X(yes_keys) X(again_keys) \
+    /* the lines left on standard error */ \
+    X(note_write_error) X(note_read_error) \
+    /* the command line */ \
+    X(help_usage) X(help_commands_heading) X(help_commands_footer) X(help_keys) X(help_statuses) \
+    X(help_system_keys) X(help_system_statuses) X(version) \
+    X(unknown_option) X(unknown_command) X(see_help) X(write_error) \
+    X(command_help_usage) X(command_help_options) X(command_help_unit) X(command_help_no_unit) \
+    X(command_help_spellings) X(command_help_rows) X(command_help_example) \
+    /* the batch commands: what each computes, the names of its values, its refusals */ \
+    X(summary_l) X(summary_c) X(summary_fr) X(summary_coil) X(summary_turns) \
+    X(value_fr) X(value_c) X(value_l) X(value_d) X(value_len) X(value_n) X(value_wire) \
+    X(label_fr) X(label_c) X(label_l) X(label_d) X(label_len) X(label_n) X(label_wire) \
+    X(label_lambda) X(label_gap) \
+    X(batch_unexpected_argument) X(batch_needs_value) X(batch_given_twice) X(batch_missing_option) \
+    X(batch_unreadable) X(batch_unit_refused) X(batch_it_takes) X(batch_bare_number) \
+    X(batch_mixed_units) X(batch_name_different_units) X(batch_too_large) X(batch_empty_range) X(batch_zero_step) \
+    X(batch_too_many_values) X(batch_too_many_rows) X(batch_at_least_one) X(batch_json_or_csv) \
+    X(range_at_least_one) X(lang_unknown)
+// clang-format on
