@@ -597,6 +597,8 @@
   const host = {
     show,
     lines: addLines,
+    // The program's arguments, beside its name.
+    arguments: () => [],
     peekEvent: () => (events.length ? events[0] : null),
     takeEvent: () => events.shift() || null,
     // Resolves once an event is queued, or after timeoutMs (negative: only on an event).

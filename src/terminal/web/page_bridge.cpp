@@ -1,6 +1,8 @@
 #include "terminal/web/page_bridge.h"
 
 #include <emscripten.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "terminal/web/page_cells.h"
@@ -30,6 +32,15 @@ EM_JS(int, js_take_event, (char* key, int key_capacity, char* code, int code_cap
     stringToUTF8(e.key, key, key_capacity);
     stringToUTF8(e.code || "", code, code_capacity);
     return (e.text ? 256 : 0) | (e.mods & 255);
+});
+
+// The page's arguments, one a line.
+EM_JS(int, js_arguments_size, (), {
+    return lengthBytesUTF8(Module.torvexHost.arguments().join("\n")) + 1;
+});
+
+EM_JS(void, js_arguments, (char* out, int capacity), {
+    stringToUTF8(Module.torvexHost.arguments().join("\n"), out, capacity);
 });
 
 EM_ASYNC_JS(void, js_wait_event, (int timeout_ms), {
@@ -67,6 +78,20 @@ void wait_event(int timeout_ms) { js_wait_event(timeout_ms); }
 
 void sleep_ms(int ms) {
     if (ms > 0) emscripten_sleep(static_cast<unsigned>(ms));
+}
+
+std::vector<std::string> arguments() {
+    const int size = js_arguments_size();
+    std::string joined(static_cast<std::size_t>(size), '\0');
+    js_arguments(joined.data(), size);
+    joined.resize(joined.find('\0'));
+    std::vector<std::string> args;
+    for (std::size_t from = 0; !joined.empty() && from <= joined.size();) {
+        const std::size_t end = std::min(joined.find('\n', from), joined.size());
+        args.push_back(joined.substr(from, end - from));
+        from = end + 1;
+    }
+    return args;
 }
 
 double now_ms() { return emscripten_get_now(); }

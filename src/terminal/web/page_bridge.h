@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvex::page {
 
@@ -35,6 +36,10 @@ std::optional<Event> take_event();
 // limit). The program's stack is saved meanwhile, so the page runs and the processor rests.
 void wait_event(int timeout_ms);
 void sleep_ms(int ms);
+
+// The arguments the page starts the program with (the language it was asked for, say), without the
+// program's name.
+std::vector<std::string> arguments();
 
 // Milliseconds on the page's monotonic clock.
 double now_ms();
