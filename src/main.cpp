@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     torvex::Devices devices = asked.plain ? torvex::open_plain_devices() : torvex::open_devices();
     torvex::attach_console(*devices.keys, *devices.display, *devices.clock, asked.plain);
     try {
+        if (asked.design) torvex::run_design_face();
         torvex::run_application();
     } catch (const torvex::EndOfProgram& end) {
         devices.display->restore();

@@ -3,6 +3,7 @@
 
 #include "app/banners.h"
 #include "app/calc_state.h"
+#include "app/design_screens.h"
 #include "app/screens.h"
 #include "console/console.h"
 #include "console/program_end.h"
@@ -16,15 +17,7 @@ constexpr int kScreenMode = 9;
 constexpr int kTextColour = 11;
 constexpr int kBackgroundColour = 17;
 
-} // namespace
-
-void run_application() {
-    CalcState state;
-    set_screen_mode(kScreenMode);
-    set_colors(kTextColour, kBackgroundColour);
-    clear_screen();
-    print_title_block();
-    Screen next = main_menu_below_title(state);
+[[noreturn]] void run_screens(CalcState& state, Screen next) {
     for (;;) {
         // A formula step that faults ends the program with its report, at the cursor.
         try {
@@ -33,6 +26,27 @@ void run_application() {
             report_fault(fault);
         }
     }
+}
+
+void prepare_screen() {
+    set_screen_mode(kScreenMode);
+    set_colors(kTextColour, kBackgroundColour);
+    clear_screen();
+}
+
+} // namespace
+
+void run_application() {
+    CalcState state;
+    prepare_screen();
+    print_title_block();
+    run_screens(state, main_menu_below_title(state));
+}
+
+void run_design_face() {
+    CalcState state;
+    prepare_screen();
+    run_screens(state, {design_menu, nullptr});
 }
 
 } // namespace torvex

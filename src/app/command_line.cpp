@@ -216,6 +216,7 @@ LanguageAsked take_language(std::vector<std::string>& args) {
 CommandLine read_arguments(const std::vector<std::string>& args) {
     bool options_ended = false;
     bool plain = false;
+    bool design = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (!options_ended && a == "--") {
@@ -223,6 +224,12 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
             continue;
         }
         const bool option = !options_ended && a.size() > 1 && a[0] == '-';
+        if (!option && !design && (a == "design" || a == "progetto")) {
+            // The design face: the screens' options may stand before or after it.
+            design = true;
+            continue;
+        }
+        if (!option && design) return refusal(unknown_command, a);
         if (!option) {
             // The first operand names a batch command; its options follow it.
             const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
@@ -248,6 +255,7 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
     }
     CommandLine c;
     c.plain = plain;
+    c.design = design;
     return c;
 }
 

@@ -31,7 +31,17 @@
     /* the window too small for the screen */ \
     X(too_small_notice) \
     /* the plain face's own words: the farewell's Morse, and the prompts of its waits for a key */ \
-    X(plain_morse) X(plain_choice) X(plain_go_on) X(plain_leave)
+    X(plain_morse) X(plain_choice) X(plain_go_on) X(plain_leave) \
+    /* the design face: its menu, the refusals and the lines its screens share */ \
+    X(design_menu_heading) X(design_menu_reactance) X(design_menu_trap) \
+    X(design_press_a_key) X(design_refuse_positive) \
+    /* the reactance of a trap, and a trap for a wanted reactance */ \
+    X(design_reactance_title) X(design_prompt_trap_l) X(design_prompt_trap_c) X(design_prompt_at) \
+    X(design_refuse_at_resonance) X(design_result_f0) X(design_result_x_inductive) \
+    X(design_result_x_capacitive) X(design_result_acts_as_l) X(design_result_acts_as_c) \
+    X(design_trap_title) X(design_prompt_trap_f0) X(design_prompt_x_inductive) \
+    X(design_prompt_x_capacitive) X(design_refuse_x_inductive) X(design_refuse_x_capacitive) \
+    X(design_result_l) X(design_result_c)
 
 #define TORVEX_PLAIN_TEXTS(X) \
     /* the letters a question of the screens offers, those that answer yes, and the one that does the
