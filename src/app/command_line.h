@@ -23,7 +23,7 @@ Language messages_language(const char* lc_all, const char* lc_messages, const ch
 // has been chosen by then.
 struct CommandLine {
     bool start = true;
-    bool plain = false; // --plain or --screen-reader: the screens as plain lines
+    bool plain = false;  // --plain or --screen-reader: the screens as plain lines
     bool design = false; // torvex design (or progetto): the design face in place of the main menu
     int status = 0;
     std::string out; // for standard output (--help, --version)

@@ -22,9 +22,12 @@ struct DesignChoice {
 
 // The letters are the same in every language, as the main menu's are.
 constexpr DesignChoice kChoices[] = {
-    {'A', design_menu_reactance, design_reactance},
-    {'B', design_menu_trap, design_trap},
+    {'A', design_menu_reactance, design_reactance}, {'B', design_menu_trap, design_trap},
+    {'C', design_menu_dipole, design_dipole},       {'D', design_menu_coax_trap, design_coax_trap},
+    {'E', design_menu_solenoid, design_solenoid},
 };
+
+bool above_zero(double v) { return v > 0; }
 
 // The numbers of the result lines stand in one column.
 constexpr int kResultColumn = 44;
@@ -34,8 +37,11 @@ constexpr int kResultColumn = 44;
 Screen design_menu(CalcState& s, const Calculation* /*calc*/) {
     clear_screen();
     print_header_banner();
+    // The box on row 4, as the main menu's, its heading in the middle.
+    print_text("", true);
     print_box_line(box_top());
-    print_box_line(box_row(14, cp437(design_menu_heading)));
+    const std::string heading = cp437(design_menu_heading);
+    print_box_line(box_row((55 - static_cast<int>(heading.size())) / 2, heading));
     print_box_line(box_blank());
     std::string letters;
     for (const DesignChoice& c : kChoices) {
@@ -61,19 +67,23 @@ void refuse(TextId refusal) {
     print_text(cp437(refusal), true);
 }
 
-double ask_until(TextId prompt, bool (*accepted)(double), TextId refusal) {
-    const std::string text = cp437(prompt);
+double ask_until(const std::string& prompt_cp437, bool (*accepted)(double), TextId refusal) {
     for (;;) {
-        const double v = input_number(text);
+        const double v = input_number(prompt_cp437);
         if (accepted(v)) return v;
         refuse(refusal);
     }
 }
 
-double ask_positive(TextId prompt) {
-    return ask_until(
-        prompt, [](double v) { return v > 0; }, design_refuse_positive);
+double ask_until(TextId prompt, bool (*accepted)(double), TextId refusal) {
+    return ask_until(cp437(prompt), accepted, refusal);
 }
+
+double ask_positive(const std::string& prompt_cp437) {
+    return ask_until(prompt_cp437, above_zero, design_refuse_positive);
+}
+
+double ask_positive(TextId prompt) { return ask_positive(cp437(prompt)); }
 
 char ask_letter(TextId question, std::string_view letters) {
     print_text(cp437(question), true);
