@@ -213,21 +213,34 @@ DialogFrame dialog_frame() {
 
 struct StartRound {
     double torvex_ms, torvex_cpu_ms, torvex_peak_kb, true_ms, true_cpu_ms, dialog_ms, dialog_cpu_ms,
-        dialog_peak_kb;
+        dialog_peak_kb, shared_ms, shared_cpu_ms, shared_peak_kb;
 };
+
+// The program built with the shared C++ runtime (-DTORVEX_STATIC_CXX_RUNTIME=OFF), when scripts/bench
+// names it in TORVEX_SHARED_RUNTIME_PROGRAM: its start is measured beside the default build's.
+const char* shared_runtime_program() {
+    const char* path = std::getenv("TORVEX_SHARED_RUNTIME_PROGRAM");
+    return path != nullptr && *path != '\0' ? path : nullptr;
+}
+
+// The time to the first screen, the processor time and the peak memory then, of the program itself or
+// of another build of it.
+void time_start(const PtyOptions& o, double& ms, double& cpu, double& peak_kb) {
+    PtyProgram p(o);
+    need(p.wait_until(shows_first_screen, 10000), "the first screen");
+    ms = ms_since(p.forked_at());
+    p.pump(50); // asleep in its key wait, so the processor time read is complete
+    cpu = cpu_ms(p.pid());
+    peak_kb = static_cast<double>(process_peak_kb(p.pid()));
+    p.signal(SIGTERM);
+    p.wait_exit();
+}
 
 StartRound start_round(const DialogFrame& dialog) {
     StartRound r{};
-    {
-        PtyProgram p;
-        need(p.wait_until(shows_first_screen, 10000), "the first screen");
-        r.torvex_ms = ms_since(p.forked_at());
-        p.pump(50); // asleep in its key wait, so the processor time read is complete
-        r.torvex_cpu_ms = cpu_ms(p.pid());
-        r.torvex_peak_kb = static_cast<double>(process_peak_kb(p.pid()));
-        p.signal(SIGTERM);
-        p.wait_exit();
-    }
+    time_start({}, r.torvex_ms, r.torvex_cpu_ms, r.torvex_peak_kb);
+    if (const char* shared = shared_runtime_program())
+        time_start({.command = {shared}}, r.shared_ms, r.shared_cpu_ms, r.shared_peak_kb);
     {
         PtyProgram p({.command = {"/bin/true"}});
         need(p.wait_exit(10000).has_value(), "/bin/true");
@@ -409,6 +422,16 @@ int run() {
                 "`/bin/true` %.2f ms (ratio %.2f) |\n",
                 median(col(&StartRound::torvex_ms)), median(col(&StartRound::dialog_ms)), median(vs_dialog),
                 median(col(&StartRound::true_ms)), median(vs_true));
+    if (shared_runtime_program() != nullptr) {
+        std::vector<double> shared_vs_dialog;
+        for (const auto& r : rounds) shared_vs_dialog.push_back(r.shared_ms / r.dialog_ms);
+        std::printf(
+            "| the same with the shared C++ runtime (`-DTORVEX_STATIC_CXX_RUNTIME=OFF`): processor time, "
+            "wall time, peak memory at the first frame | %.2f ms, %.2f ms, %.0f kB | `dialog` ratio "
+            "%.2f (wall time) |\n",
+            median(col(&StartRound::shared_cpu_ms)), median(col(&StartRound::shared_ms)),
+            median(col(&StartRound::shared_peak_kb)), median(shared_vs_dialog));
+    }
     std::printf(
         "| key to echo in a numeric entry | %.3f ms median, %.3f ms 90th percentile | fastest %.3f ms |\n",
         median(echo), percentile(echo, 0.9), percentile(echo, 0.0));
@@ -425,7 +448,8 @@ int run() {
         "| peak memory (VmHWM) at the end of a walk through every screen | %.0f kB | `dialog` %.0f kB "
         "with its menu shown |\n",
         median(peaks), dialog_peak);
-    std::printf("\nMedians of %d start rounds (each runs all three programs), %d keys, %d waiting sessions, "
+    std::printf("\nMedians of %d start rounds (each starts every program of the table once), %d keys, %d "
+                "waiting sessions, "
                 "%d walks.\n",
                 kStartRounds, kEchoKeys, kIdleSessions, kWalkRounds);
     std::printf("<!-- end figures terminal-times -->\n\n");

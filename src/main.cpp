@@ -7,8 +7,7 @@
 #include "console/end_of_program.h"
 #include "console/console.h"
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 int main(int argc, char** argv) {
     // Before any device: --help, --version and a wrong argument leave the terminal as it is.
@@ -25,11 +24,12 @@ int main(int argc, char** argv) {
     if (!asked.start) return asked.status;
     torvex::Devices devices = asked.plain ? torvex::open_plain_devices() : torvex::open_devices();
     torvex::attach_console(*devices.keys, *devices.display, *devices.clock, asked.plain);
+    // Every way out of the application passes through the console's end, which gives the terminal
+    // back once; a signal that ends the program gives it back in its handler.
     try {
         if (asked.design) torvex::run_design_face();
         torvex::run_application();
     } catch (const torvex::EndOfProgram& end) {
-        devices.display->restore();
         return end.status;
     }
 }

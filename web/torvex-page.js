@@ -35,6 +35,8 @@
   const screen = $("screen");
   const statusLine = $("status");
   const announcer = $("announce");
+  const linesBox = $("lines");
+  const entryBox = $("entry");
   const singleFile = Boolean(window.torvexSingleFile);
 
   // loading: keys wait in the queue; running; ended: the next key or tap starts again; failed.
@@ -47,20 +49,18 @@
   const wanted = new Uint32Array(COLUMNS * ROWS * WORDS); // the program's last frame
   const drawn = new Uint32Array(COLUMNS * ROWS * WORDS).fill(0xFFFFFFFF); // what the rows show
   const rowBoxes = [];
-  const spoken = []; // each row's text when it was last announced
   let cursor = { row: 1, col: 1, shown: false, underline: false };
   let drawnCursor = null;
   let drawQueued = false;
   let keyAt = null; // when the oldest key not yet painted was pressed
   let keyFrame = null; // the timestamp of the first animation frame after it
-  let entryRow = 0; // the row of the entry line the user is typing in, 0 when none
 
   for (let r = 0; r < ROWS; r++) {
     const row = document.createElement("div");
     row.className = "row";
+    row.setAttribute("aria-hidden", "true"); // the lines say the same, without the boxes
     grid.insertBefore(row, cursorBox);
     rowBoxes.push(row);
-    spoken.push("");
   }
 
   const hex = (rgb) => "#" + rgb.toString(16).padStart(6, "0");
@@ -142,6 +142,7 @@
     grid.style.backgroundColor = hex(wanted[(COLUMNS * ROWS - 1) * WORDS + 2]);
     drawCursor();
     speak();
+    showEntry();
     followEntryLine();
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = performance.now();
@@ -171,31 +172,66 @@
     }
   }
 
-  // ---- what a screen reader hears ----------------------------------------------------------------
-  // The box lines and shading say nothing; the words between them are read.
-  const plain = (text) => text.replace(/[\u2500-\u259F\u25A0-\u25FF]+/g, " ").replace(/\s+/g, " ").trim();
+  // ---- the plain face's lines: upright on a phone, and what assistive technology reads ----------
+  // The program says its lines as it runs, as its plain face does: the menus, prompts, results and
+  // reports, without boxes or shading, each once; the last may be open (a prompt, which the typed
+  // value follows at Enter). Each frame's new or completed lines are announced, each whole: a prompt
+  // when it is asked, then again with its value once Enter has taken it.
+  let openLine = null; // the line not ended yet
+  let toSay = [];
+  const MAX_LINES = 1000;
 
-  // Each row whose words changed is announced, top to bottom, except the entry line while it is being
-  // typed in (its text is the text area's, read as the user types). The entry line the cursor has just
-  // left is announced whole, with the value typed in it, changed in this frame or not; then what
-  // follows it (the next prompt, a result, a refusal).
+  function addLines(text) {
+    const parts = text.split("\n");
+    parts.forEach((part, i) => {
+      const last = i === parts.length - 1;
+      if (last && part === "") return;
+      if (!openLine) {
+        openLine = document.createElement("p");
+        linesBox.append(openLine);
+      }
+      openLine.textContent += part;
+      if (!toSay.includes(openLine)) toSay.push(openLine);
+      if (!last) openLine = null;
+    });
+    while (linesBox.childElementCount > MAX_LINES) linesBox.firstElementChild.remove();
+  }
+
   function speak() {
-    const lines = [];
-    const typingRow = cursor.shown ? cursor.row : 0;
-    for (let r = 0; r < ROWS; r++) {
-      const text = plain(rowText(wanted, r));
-      const left = entryRow === r + 1 && typingRow !== entryRow;
-      if (text === spoken[r] && !left) continue;
-      spoken[r] = text;
-      if (text && !(typingRow === r + 1 && entryRow === typingRow)) lines.push(text);
-    }
-    entryRow = typingRow;
     mirrorEntryLine();
+    const lines = toSay.map((line) => line.textContent.trim()).filter(Boolean);
+    toSay = [];
     if (!lines.length) return;
+    if (upright.matches) linesBox.scrollTop = linesBox.scrollHeight;
     const said = document.createElement("p");
     said.textContent = lines.join("\n");
     announcer.append(said);
     while (announcer.childNodes.length > 12) announcer.firstChild.remove();
+  }
+
+  // Upright, the field under the lines shows the value being typed, with its cursor: the grid's entry
+  // line after its prompt.
+  function showEntry() {
+    if (!upright.matches) return;
+    let text = "";
+    let caret = -1;
+    if (cursor.shown && state === "running") {
+      const row = rowText(wanted, cursor.row - 1);
+      const prompt = openLine ? openLine.textContent : "";
+      const at = prompt ? row.indexOf(prompt) : -1;
+      const from = at < 0 ? 0 : at + prompt.length;
+      text = row.slice(from).replace(/ +$/, "");
+      caret = Math.max(0, cursor.col - 1 - from);
+    }
+    const shown = `${text}|${caret}`;
+    if (entryBox.dataset.shown === shown) return;
+    entryBox.dataset.shown = shown;
+    entryBox.textContent = "";
+    if (caret < 0) return;
+    const mark = document.createElement("span");
+    mark.className = cursor.underline ? "caret underline" : "caret";
+    mark.textContent = text[caret] || " ";
+    entryBox.append(text.slice(0, caret), mark, text.slice(caret + 1));
   }
 
   // The text area holds the entry line's text with its caret at the cursor, so that a screen reader
@@ -246,22 +282,59 @@
   // Whole pixels per row, so that the rows' backgrounds meet without seams. A short, wide window (a
   // phone in landscape with its keyboard open) keeps the size its width gives, and scrolls to the
   // entry line instead of shrinking the text.
+  // Upright on a phone the lines stand in the grid's place; turned, the grid is back.
+  const upright = matchMedia("(orientation: portrait) and (max-width: 600px)");
+  function layout() {
+    document.body.classList.toggle("upright", upright.matches);
+    entryBox.dataset.shown = "";
+    if (upright.matches) {
+      showEntry();
+      linesBox.scrollTop = linesBox.scrollHeight;
+    }
+    fit();
+  }
+
+  // The browser's zoom makes the page's pixels larger (devicePixelRatio grows, the window in them
+  // shrinks): the grid keeps the size it was fitted to at the zoom the tab began with, so the text
+  // grows with the zoom and the screen scrolls where it no longer fits, as on any page. A change of
+  // devicePixelRatio with the window unchanged in the screen's pixels is a zoom; any other (a screen
+  // of another scale) only moves the starting point. Kept for the tab, so that a reload keeps it.
+  let startRatio = Number(sessionStorage.getItem("torvex-ratio")) || devicePixelRatio;
+  let lastRatio = devicePixelRatio;
+  let lastWidth = innerWidth;
+  function zoom() {
+    const ratio = devicePixelRatio;
+    if (ratio !== lastRatio) {
+      const sameWindow = Math.abs(innerWidth * ratio - lastWidth * lastRatio) <= 0.03 * lastWidth * lastRatio;
+      if (!sameWindow) startRatio *= ratio / lastRatio;
+      lastRatio = ratio;
+    }
+    lastWidth = innerWidth;
+    try { sessionStorage.setItem("torvex-ratio", String(startRatio)); } catch (e) { /* kept for this page */ }
+    // A phone's pinch zoom is another matter: it leaves the page's pixels as they are.
+    return touchOnly() ? 1 : ratio / startRatio;
+  }
+
   function fit() {
+    const zoomed = zoom();
+    if (upright.matches) return;
     const box = screen.getBoundingClientRect();
     if (!box.width || !box.height) return;
-    const byWidth = box.width / (COLUMNS * cellWidth);
-    const byHeight = box.height / (ROWS * cellHeight);
+    const width = box.width * zoomed;
+    const height = box.height * zoomed;
+    const byWidth = width / (COLUMNS * cellWidth);
+    const byHeight = height / (ROWS * cellHeight);
     const scrolls = touchOnly() && byHeight < byWidth * 0.6;
     let size = scrolls ? byWidth : Math.min(byWidth, byHeight);
     let row = Math.max(6, Math.floor(size * cellHeight));
     size = row / cellHeight;
-    if (size * cellWidth * COLUMNS > box.width) {
+    if (size * cellWidth * COLUMNS > width) {
       row -= 1;
       size = row / cellHeight;
     }
     grid.style.fontSize = `${size}px`;
     grid.style.setProperty("--row", `${row}px`);
-    screen.classList.toggle("scrolls", scrolls);
+    screen.classList.toggle("scrolls", scrolls || zoomed > 1.01);
     followEntryLine();
   }
 
@@ -343,7 +416,8 @@
 
   function selectedText() {
     const selection = window.getSelection();
-    if (!selection || selection.isCollapsed || !grid.contains(selection.anchorNode)) return "";
+    if (!selection || selection.isCollapsed) return "";
+    if (!grid.contains(selection.anchorNode) && !linesBox.contains(selection.anchorNode)) return "";
     return selection.toString();
   }
 
@@ -351,7 +425,7 @@
   const cleanCopy = (text) => text.split("\n").map((line) => line.replace(/[ \u00A0]+$/, "")).join("\n").replace(/\n+$/, "");
 
   // The page's own controls (the language) take their keys and taps themselves.
-  const ownControl = (target) => target !== input && target.closest && target.closest("#bar");
+  const ownControl = (target) => target !== input && target.closest && target.closest("#bar, #language");
 
   function onKeyDown(ev) {
     if (ev.isComposing || ev.keyCode === 229 || ownControl(ev.target)) return;
@@ -464,6 +538,8 @@
     const row = $("keys");
     const update = () => {
       row.classList.toggle("shown", touchOnly());
+      // Where the touch row is shown the language is chosen at its end, leaving the grid its height.
+      (touchOnly() ? row : $("bar")).append($("language"));
       fit();
     };
     update();
@@ -520,6 +596,9 @@
   // ---- runs of the program -------------------------------------------------------------------------
   const host = {
     show,
+    lines: addLines,
+    // The program's arguments, beside its name.
+    arguments: () => [],
     peekEvent: () => (events.length ? events[0] : null),
     takeEvent: () => events.shift() || null,
     // Resolves once an event is queued, or after timeoutMs (negative: only on an event).
@@ -576,7 +655,12 @@
   // run takes the keys typed while the page loaded.
   function start() {
     if (state === "running") return;
-    if (state === "ended") events.length = 0;
+    if (state === "ended") {
+      events.length = 0;
+      openLine = null;
+      addLines("\n"); // the new run's lines are set off by an empty one
+      toSay = [];
+    }
     state = "running";
     window.torvex.running = true;
     stats.runs += 1;
@@ -630,6 +714,7 @@
     document.addEventListener("pointerup", onPointerUp);
     grid.addEventListener("dblclick", selectNumber);
     window.addEventListener("resize", fit);
+    upright.addEventListener("change", layout);
     wanted.fill(0);
     for (let i = 0; i < wanted.length; i += WORDS) wanted[i] = 32;
     focusInput();
@@ -651,7 +736,7 @@
     performance.mark("torvex:font");
     measureFont();
     setUpTouchRow();
-    fit();
+    layout();
     if (typeof createTorvex !== "function" || boot.failed) {
       state = "failed";
       boot.explain("torvex.js");

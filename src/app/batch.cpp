@@ -1,6 +1,6 @@
-// The batch commands: options read, every combination of the values computed by the same formulas
-// as the screens, then the rows written as text, JSON or CSV. A refusal or a fault leaves nothing on
-// standard output.
+// The batch commands: options read by the calculations' records, every combination of the values
+// computed through the records as the screens compute them, and the rows written as text, JSON or
+// CSV as they come. A refusal leaves nothing on standard output.
 #include "app/batch.h"
 
 #include <array>
@@ -140,26 +140,27 @@ struct RowResults final : ResultSink {
     void number(std::size_t k, float value) override { row.out.at(k) = value; }
 };
 
-// Every combination of the values, the first input of the screen's order varying slowest.
-std::vector<Row> rows_of(const Request& r) {
+// Every combination of the values, the first input of the screen's order varying slowest, each row
+// handed to each as it is computed; false from each stops. A fault throws ArithmeticFault.
+template <typename Each>
+void for_each_row(const Request& r, Each each) {
     const Calculation& cmd = *r.command;
     const std::size_t inputs = cmd.inputs.size();
-    std::vector<Row> rows;
     std::array<std::size_t, kMaxInputs> at{};
     for (;;) {
         Row row;
         for (std::size_t k = 0; k < inputs; ++k) row.in.value[k] = r.values[k].at(at[k]);
         RowResults results(row);
-        cmd.compute(row.in, results); // a fault throws ArithmeticFault
-        rows.push_back(row);
+        cmd.compute(row.in, results);
+        if (!each(row)) return;
         std::size_t k = inputs;
         while (k > 0) {
             --k;
             if (++at[k] < r.values[k].count) break;
             at[k] = 0;
-            if (k == 0) return rows;
+            if (k == 0) return;
         }
-        if (inputs == 0) return rows;
+        if (inputs == 0) return;
     }
 }
 
@@ -217,12 +218,12 @@ void for_each_field(const Request& r, const Row& row, Each each) {
     for (std::size_t k = 0; k < cmd.results.size(); ++k) each(cmd.results[k].key, row.out[k]);
 }
 
-// The keys are fixed ASCII names and the values number texts: nothing needs escaping.
+// The keys are fixed ASCII names and the values numbers: nothing needs escaping.
 std::string json_row(const Request& r, const Row& row) {
     std::string s = "{";
     for_each_field(r, row, [&s](std::string_view key, float v) {
         if (s.size() > 1) s += ", ";
-        s += "\"" + std::string(key) + "\": \"" + digits(v) + "\"";
+        s += "\"" + std::string(key) + "\": " + json_number(digits(v));
     });
     return s + "}";
 }
@@ -243,26 +244,60 @@ bool any_range(const Request& r) {
     return false;
 }
 
-std::string written(const Request& r, const std::vector<Row>& rows) {
-    std::string out;
-    switch (r.form) {
-    case Form::Text:
-        for (const Row& row : rows) out += text_row(r, row);
-        break;
-    case Form::Csv:
-        out = csv_line(r, rows.front(), true);
-        for (const Row& row : rows) out += csv_line(r, row, false);
-        break;
-    case Form::Json:
-        // One object; with a range, an array of them, one a line.
-        if (!any_range(r)) return json_row(r, rows.front()) + "\n";
-        out = "[\n";
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            out += json_row(r, rows[i]) + (i + 1 < rows.size() ? ",\n" : "\n");
-        out += "]\n";
-        break;
+// Standard output a block at a time: rows are gathered up to about 64 KiB, then written whole, so
+// that a block always ends at the end of a row. After a failed write nothing more is written.
+class BlockWriter {
+public:
+    explicit BlockWriter(const AnswerWriter& write) : write_(&write) { block_.reserve(kBlock + 512); }
+    bool add(std::string_view text) {
+        block_ += text;
+        if (block_.size() >= kBlock) flush();
+        return error_ == 0;
     }
-    return out;
+    void flush() {
+        if (error_ == 0 && !block_.empty()) error_ = (*write_)(block_);
+        block_.clear();
+    }
+    int error() const { return error_; }
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+    const AnswerWriter* write_;
+    std::string block_;
+    int error_ = 0;
+};
+
+// The rows as they are computed. The CSV header and JSON's opening bracket come with the first row;
+// a fault ends the output after the rows before it (nothing when it is the first), JSON's array
+// closed, so that what is printed is whole in each form, and the status and the report tell the rest.
+StreamEnd stream_rows(const Request& r, const AnswerWriter& write) {
+    BlockWriter out(write);
+    const bool array = r.form == Form::Json && any_range(r);
+    std::size_t rows = 0;
+    StreamEnd end;
+    try {
+        for_each_row(r, [&](const Row& row) {
+            switch (r.form) {
+            case Form::Text: return out.add(text_row(r, row));
+            case Form::Csv:
+                if (rows++ == 0) out.add(csv_line(r, row, true));
+                return out.add(csv_line(r, row, false));
+            case Form::Json:
+                // One object; with a range, an array of them, one a line.
+                if (!array) return out.add(json_row(r, row) + "\n");
+                out.add(rows++ == 0 ? "[\n" : ",\n");
+                return out.add(json_row(r, row));
+            }
+            return false;
+        });
+    } catch (const ArithmeticFault& fault) {
+        end.status = kStatusFatal;
+        end.err = "torvex: " + fault_report(fault.code, fault.where) + "\n";
+    }
+    if (array && rows > 0) out.add("\n]\n");
+    out.flush();
+    end.write_error = out.error();
+    return end;
 }
 
 CommandLine refused(std::string_view name, const std::string& line) {
@@ -286,13 +321,19 @@ std::optional<CommandLine> run_batch(std::string_view name, const std::vector<st
 
     CommandLine answer;
     answer.start = false;
-    try {
-        answer.out = written(request, rows_of(request));
-    } catch (const ArithmeticFault& fault) {
-        answer.status = kStatusFatal;
-        answer.err = "torvex: " + fault_report(fault.code, fault.where) + "\n";
-    }
+    answer.rows = [request](const AnswerWriter& write) { return stream_rows(request, write); };
     return answer;
+}
+
+// A number text as a JSON number, with the same digits: JSON wants a digit before the point (".5"
+// is 0.5, "-.5" is -0.5); the exponent form ("5.024797E+18") is JSON's already. A text that is no
+// number (the screens' infinities and NaNs, "1.#INF") stays a JSON string.
+std::string json_number(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view body = text.substr(negative ? 1 : 0);
+    if (body.empty() || body.find_first_not_of("0123456789.E+-") != std::string_view::npos)
+        return "\"" + std::string(text) + "\"";
+    return (negative ? "-" : "") + std::string(body.front() == '.' ? "0" : "") + std::string(body);
 }
 
 } // namespace torvex

@@ -16,4 +16,7 @@ namespace torvex {
 // Its texts are in the run's language.
 std::optional<CommandLine> run_batch(std::string_view name, const std::vector<std::string>& args);
 
+// A number text of the screens ("5.169388", ".5", "-1.5E-07") as a JSON number with the same digits.
+std::string json_number(std::string_view text);
+
 } // namespace torvex

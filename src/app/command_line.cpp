@@ -91,8 +91,16 @@ std::string command_help(const Calculation& c) {
     std::string shown = "  $ torvex";
     for (const std::string& piece : example) shown += " " + piece;
     help += "\n" + std::string(text(command_help_example)) + "\n" + shown + "\n";
-    const std::optional<CommandLine> answer = run_batch(c.command, {example.begin() + 1, example.end()});
-    std::string_view out = answer ? std::string_view(answer->out) : std::string_view();
+    // The example's answer, as the command writes it.
+    std::string answer;
+    if (const std::optional<CommandLine> run = run_batch(c.command, {example.begin() + 1, example.end()});
+        run && run->rows) {
+        (void)run->rows([&answer](std::string_view piece) {
+            answer += piece;
+            return 0;
+        });
+    }
+    std::string_view out = answer;
     while (!out.empty()) {
         const std::size_t end = out.find('\n');
         help += "  " + std::string(out.substr(0, end)) + "\n";
@@ -279,18 +287,28 @@ CommandLine answer_command_line(const std::vector<std::string>& args, const Answ
                                               std::getenv("LANG"), way.system_language.c_str());
     CommandLine c = read_command_line(after_name, locale);
     if (c.start) return c;
-    if (!c.err.empty()) (void)way.write(true, c.err);
-    if (c.out.empty()) return c;
     // An answer that cannot be written ends as any failed write of the program does: quietly for a
     // reader gone, with the error named otherwise.
-    const int error = way.write(false, c.out);
-    if (error == 0) return c;
-    if (error == EPIPE) {
-        c.status = kStatusBrokenPipe;
+    const auto write_failed = [&way](int error) {
+        if (error == EPIPE) return kStatusBrokenPipe;
+        (void)way.write(true,
+                        "torvex: " + std::string(text(write_error)) + ": " + std::strerror(error) + "\n");
+        return kStatusIoError;
+    };
+    if (c.rows) {
+        // The rows so far are out before a fault's report.
+        const StreamEnd end = c.rows([&way](std::string_view piece) { return way.write(false, piece); });
+        if (end.write_error != 0) c.status = write_failed(end.write_error);
+        else {
+            if (!end.err.empty()) (void)way.write(true, end.err);
+            c.status = end.status;
+        }
         return c;
     }
-    (void)way.write(true, "torvex: " + std::string(text(write_error)) + ": " + std::strerror(error) + "\n");
-    c.status = kStatusIoError;
+    if (!c.err.empty()) (void)way.write(true, c.err);
+    if (c.out.empty()) return c;
+    const int error = way.write(false, c.out);
+    if (error != 0) c.status = write_failed(error);
     return c;
 }
 

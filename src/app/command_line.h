@@ -4,6 +4,7 @@
 // starts. The arguments are read once, here, and the run's language is chosen here: --lang when it
 // is given; otherwise Italian for a run that shows the screens, and for the other answers the
 // locale's messages (or, where no locale variable is set, the system's own language).
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,18 @@ namespace torvex {
 Language messages_language(const char* lc_all, const char* lc_messages, const char* lang,
                            const char* system = nullptr);
 
+// Writes a piece of an answer to standard output; gives 0, or the errno of the write that failed
+// (EPIPE: the reader has gone).
+using AnswerWriter = std::function<int(std::string_view)>;
+
+// How a streamed answer ended: its status, the report for standard error (an arithmetic fault's),
+// or the errno of the write that stopped it.
+struct StreamEnd {
+    int status = 0;
+    std::string err;
+    int write_error = 0;
+};
+
 // What the command line asks for: the calculator, or an answer and an exit status. The run's language
 // has been chosen by then.
 struct CommandLine {
@@ -28,6 +41,9 @@ struct CommandLine {
     int status = 0;
     std::string out; // for standard output (--help, --version)
     std::string err; // for standard error (a one-line message, status 2)
+    // A batch command's rows, computed and written a block at a time as they come, so that a
+    // million rows take no more memory than one; empty for every other answer.
+    std::function<StreamEnd(const AnswerWriter&)> rows;
 };
 
 // An argument as it may be echoed in a message: a control or a broken UTF-8 sequence shows as "?".

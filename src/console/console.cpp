@@ -2,12 +2,15 @@
 #include "console/console.h"
 
 #include "console/console_state.h"
+#include "console/lines_beside.h"
 #include "console/plain_lines.h"
 
 #include <algorithm>
 
 #include "numeric/number_format.h"
 #include "terminal/interfaces.h"
+#include "terminal/screen_renderer.h"
+#include "text/catalogue.h"
 #include "console/program_end.h"
 
 namespace torvex {
@@ -96,6 +99,8 @@ ConsoleState& console_state() { return g_console; }
 void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_lines) {
     ConsoleState& c = g_console;
     c = ConsoleState{};
+    // Shown in place of the screen while the terminal is smaller than 80 columns by 24 rows.
+    set_too_small_notice(screen_text(TextId::too_small_notice));
     c.keys = &keys;
     c.display = &display;
     c.clock = &clock;
@@ -117,6 +122,7 @@ void attach_console(KeySource& keys, Display& display, Clock& clock, bool plain_
     } else {
         c.output = std::make_unique<GridOutput>(c);
         c.echo = grid_echo();
+        if (TextSink* lines = display.lines_beside()) add_lines_beside(c.output, c.echo, *lines);
     }
     c.key_lines = key_lines_for(keys);
     // Only a user at a screen and a keyboard is asked for a key before the program ends.

@@ -24,6 +24,7 @@ struct ConsoleState {
     int bg = 0;                   // mode 9: the value in slot 0; mode 0: 0..15
     bool key_labels = false;      // the function-key label line on row 25
     bool ending = false;          // one way out is being taken; a second is not reported
+    bool given_back = false;      // the display has been given back (program_end.cpp, once)
     std::optional<Key> lookahead; // a key read while idling or peeking, not yet handed out
     KeySource* keys = nullptr;
     Display* display = nullptr;

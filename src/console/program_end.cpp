@@ -55,6 +55,21 @@ std::string report_note(std::string_view report) {
     return console_state().output->note_for_report(note_line(report));
 }
 
+// The one place that gives the display back, once on every way out: every end of the program that
+// is thrown to main passes here first. A fault while the program is already ending finds it done.
+void give_back_display() {
+    ConsoleState& c = console_state();
+    if (c.given_back) return;
+    c.given_back = true;
+    c.display->restore();
+}
+
+// The end that a way out already being taken leaves to it: the display given back, the status thrown.
+[[noreturn]] void end_again(int status) {
+    give_back_display();
+    throw EndOfProgram{status};
+}
+
 // Only one way out is taken: a fault while the program is already ending is not reported again.
 bool begin_ending() {
     ConsoleState& c = console_state();
@@ -78,7 +93,7 @@ std::string fault_report(std::uint16_t code, Address where) {
 }
 
 [[noreturn]] void fatal_error(std::uint16_t code, Address where) {
-    if (!begin_ending()) throw EndOfProgram{kStatusFatal};
+    if (!begin_ending()) end_again(kStatusFatal);
     const std::string report = fault_report(code, where);
     line_end();
     write_plain(report);
@@ -88,7 +103,7 @@ std::string fault_report(std::uint16_t code, Address where) {
 
 [[noreturn]] void user_break() {
     discard_typeahead();
-    if (!begin_ending()) throw EndOfProgram{kStatusInterrupt};
+    if (!begin_ending()) end_again(kStatusInterrupt);
     const std::string report = screen_text(TextId::report_interrupt);
     write_plain(report);
     closing_steps(kReasonInterrupt, kStatusInterrupt, report_note(report));
@@ -111,7 +126,7 @@ std::string fault_report(std::uint16_t code, Address where) {
     c.output->closing();
     // A closing frame that giving back wipes at once is not drawn.
     if (c.display->keeps_last_frame()) present();
-    c.display->restore();
+    give_back_display();
     // Giving back flushes what a stream still held: that write can fail too.
     if (const IoFailure failure = c.display->write_failure()) output_failed(failure);
     if (!note.empty()) c.display->leave_note(note);
@@ -121,7 +136,7 @@ std::string fault_report(std::uint16_t code, Address where) {
 [[noreturn]] void output_failed(const IoFailure& failure) {
     ConsoleState& c = console_state();
     c.ending = true;
-    c.display->restore();
+    give_back_display();
     switch (failure.kind) {
     case IoFailure::Kind::ReaderGone: throw EndOfProgram{kStatusBrokenPipe};
     case IoFailure::Kind::HungUp: throw EndOfProgram{kStatusHangup};

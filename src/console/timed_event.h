@@ -11,11 +11,11 @@ class Clock;
 struct TimedEvent {
     std::uint32_t interval = 0;  // T, in ticks
     std::uint32_t countdown = 0; // ticks left
-    bool counting = false;
-    bool due = false;
-    bool on = false;
-    bool held = false;
-    bool pending = false;
+    bool counting = false;       // the ticks take the countdown down (from timer_on to timer_off)
+    bool due = false;            // the countdown reached zero since the last event point
+    bool on = false;             // deliveries are wanted (timer_on, until timer_off)
+    bool held = false;           // the handler is running: what falls due meanwhile waits for it
+    bool pending = false;        // an expiry the next event point delivers, once on and not held
     std::function<void()> handler;
     // The clock side: ticks are counted from the moment the clock was attached, at the first
     // timed-event operation; ticks_seen is the count already taken into account.

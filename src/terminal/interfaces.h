@@ -71,7 +71,8 @@ public:
     // The terminal was resized, or (resumed) given back during a stop and taken again: the next
     // present asks the size again and draws everything. A stream ignores it.
     virtual void screen_changed(bool resumed) = 0;
-    // Gives the terminal back as it was at start; safe to call twice.
+    // Gives the terminal back as it was at start (the keyboard's modes too, where the platform took
+    // them). The console calls it once, on its way out; a second call does nothing.
     virtual void restore() = 0;
     // Whether the frame presented just before restore stays in sight after it. Where it does not
     // (giving back clears the screen, or leaves the alternate screen), the closing frame is not
@@ -87,6 +88,9 @@ public:
     // The text side of a display that writes a transcript rather than showing a screen; nullptr for a
     // screen display.
     virtual TextSink* transcript() { return nullptr; }
+    // Where a screen display that also shows the plain face's lines beside its grid takes them (the
+    // page, on a phone held upright and for assistive technology); nullptr for the others.
+    virtual TextSink* lines_beside() { return nullptr; }
 };
 
 // Monotonic time and sleeping; tests use a fake that advances only when asked.

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "text/catalogue.h"
-
 namespace torvex {
 
 namespace {
@@ -78,12 +76,24 @@ ScreenFit screen_fit(TermSize size) {
     return ScreenFit::TooSmall;
 }
 
+namespace {
+
+std::string& notice_text() {
+    static std::string text;
+    return text;
+}
+
+} // namespace
+
+void set_too_small_notice(std::string_view text) { notice_text() = text; }
+
+std::string_view too_small_notice() { return notice_text(); }
+
 std::vector<NoticeLine> notice_layout(TermSize size) {
-    // Shown while the terminal is smaller than 80 columns by 24 rows, in the run's language.
-    const std::string notice = screen_text(TextId::too_small_notice);
+    const std::string_view notice = too_small_notice();
     std::vector<std::string> lines = wrap_words(notice, size.cols);
-    if (lines.size() > 1) {
-        const std::size_t colon = notice.find(": ");
+    const std::size_t colon = notice.find(": ");
+    if (lines.size() > 1 && colon != std::string_view::npos) {
         lines = wrap_words(notice.substr(0, colon + 1), size.cols);
         for (auto& l : wrap_words(notice.substr(colon + 2), size.cols)) lines.push_back(std::move(l));
     }

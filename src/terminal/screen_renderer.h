@@ -5,6 +5,7 @@
 // background, the cursor moved only where writing the cells between would cost more.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "terminal/frame.h"
@@ -19,13 +20,18 @@ struct TermSize {
     friend constexpr bool operator==(const TermSize&, const TermSize&) = default;
 };
 
+// The notice shown while the terminal is smaller than 80 columns by 24 rows, in the words the console
+// gives it when it is attached (the terminal layer has none of its own); nothing is shown until then.
+void set_too_small_notice(std::string_view text);
+std::string_view too_small_notice();
+
 // How the screen fits a terminal of a given size: all 25 rows; rows 1 to 24 on a terminal of 24 rows
 // (row 25 is then not shown); or not at all, and the notice is shown instead.
 enum class ScreenFit : std::uint8_t { Rows25, Rows24, TooSmall };
 ScreenFit screen_fit(TermSize size);
 
 // Where the notice stands on a terminal of this size: on one line when it fits, else its two halves
-// each on lines of their own, centred; rows and columns from 1.
+// (before and after its first ": ") each on lines of their own, centred; rows and columns from 1.
 struct NoticeLine {
     int row;
     int col;

@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/screens.h"
 #include "support/app_harness.h"
+#include "support/batch_answer.h"
 
 namespace torvex::testing {
 namespace {
@@ -157,7 +158,7 @@ TEST_P(BatchAgainstScreen, BatchDigitsAreTheScreensDigits) {
         h.run_app();
         const std::string& screen = h.display.text();
         // In the screens' language, so that a fault is the same report.
-        const CommandLine batch = read_command_line(args, Language::Italian);
+        const CommandLine batch = answered(args, Language::Italian);
 
         std::string trace = std::string(calc.name);
         for (const auto& v : values) trace += " [" + v + "]";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/screen_texts.h"
+#include "console/program_end.h"
 #include "support/app_harness.h"
 
 namespace torvex::testing {
@@ -101,6 +102,28 @@ TEST(Faults, GapTenfoldOverflowAfterTheText) {
     const Frame& f = h.last_key_frame();
     EXPECT_EQ(row_text(f, 11), " Lo spazio tra le spire e' di");
     EXPECT_EQ(row_text(f, 12), "Overflow nel modulo VARPEN6  all'indirizzo 1D20:0090");
+}
+
+// Every way out gives the display back exactly once, and the console is the one that does.
+TEST(WaysOut, EachGivesTheDisplayBackOnce) {
+    struct End {
+        const char* what;
+        const char* keys;
+        int status;
+    };
+    const End ends[] = {
+        {"the farewell's key", "xq", kStatusNormal},
+        {"the keys run out on a menu", "a", kStatusNormal},
+        {"Ctrl+C at a prompt, then a key", R"(aa7\^C)", kStatusInterrupt},
+        {"a fault, the keys run out at its prompt", R"(aa0\r100\r)", kStatusFatal},
+        {"a fault, Ctrl+Break answers its prompt", R"(aa0\r100\r\{break})", kStatusFatal},
+    };
+    for (const End& e : ends) {
+        Harness h;
+        h.type(e.keys);
+        EXPECT_EQ(h.run_app(), e.status) << e.what;
+        EXPECT_EQ(h.display.restores(), 1) << e.what;
+    }
 }
 
 } // namespace

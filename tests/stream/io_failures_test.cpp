@@ -122,7 +122,11 @@ Outcome run_program(const Run& r, int deadline_ms = 10000) {
     std::atomic<bool> stop{false};
     std::thread writer;
     if (r.in == Input::Keys) {
-        EXPECT_EQ(::write(in[1], r.keys.data(), r.keys.size()), static_cast<ssize_t>(r.keys.size()));
+        // A program that ends before it reads (its first write failed) leaves the pipe without a
+        // reader: the keys then find EPIPE, which is the program's end and no fault of the run.
+        const ssize_t written = ::write(in[1], r.keys.data(), r.keys.size());
+        EXPECT_TRUE(written == static_cast<ssize_t>(r.keys.size()) || (written < 0 && errno == EPIPE))
+            << std::strerror(errno);
         ::close(in[1]);
     } else if (r.in == Input::Endless) {
         writer = std::thread([fd = in[1], &stop] {
@@ -236,8 +240,8 @@ std::vector<FailureCase> failure_cases() {
 INSTANTIATE_TEST_SUITE_P(Streams, Failures, ::testing::ValuesIn(failure_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A closed standard input reads as an empty one, a closed standard output writes as into
-// /dev/null: neither is taken by a descriptor of the program's own.
+// A closed standard input reads as an empty one. Its number is held by /dev/null, so that no
+// descriptor of the program's own takes it.
 TEST(ClosedAtStart, StandardInputIsAnEmptyInput) {
     const Outcome empty = run_program({.keys = ""});
     const Outcome closed = run_program({.in = Input::Closed});
@@ -248,14 +252,45 @@ TEST(ClosedAtStart, StandardInputIsAnEmptyInput) {
     EXPECT_NE(closed.out.find("MENU PRINCIPALE"), std::string::npos);
 }
 
-TEST(ClosedAtStart, StandardOutputAndErrorTakeTheSessionQuietly) {
-    const Outcome out_closed = run_program({.out = Output::Closed});
-    print_figures("closed standard output", out_closed);
-    EXPECT_EQ(out_closed.status, 0);
-    EXPECT_EQ(out_closed.err, "");
-    const Outcome all_closed =
-        run_program({.in = Input::Closed, .out = Output::Closed, .close_stderr = true});
-    EXPECT_EQ(all_closed.status, 0);
+// A run with standard output closed, and standard input and error too when all are closed (TEST
+// bodies cannot name Run: it is a member of the fixture's base).
+Run output_closed(std::vector<std::string> args, bool all_closed) {
+    Run r;
+    r.out = Output::Closed;
+    r.args = std::move(args);
+    if (all_closed) {
+        r.in = Input::Closed;
+        r.close_stderr = true;
+    }
+    return r;
+}
+
+// A closed standard output is an output that cannot be written, whichever face writes to it: what
+// was asked for goes nowhere, so the program ends at its first write with the error named and
+// status 74; with standard error closed too, the status alone tells it.
+TEST(ClosedAtStart, StandardOutputIsAWriteErrorInEveryFace) {
+    const std::string bad_descriptor = std::strerror(EBADF);
+    const struct {
+        const char* face;
+        std::vector<std::string> args;
+        std::string err;
+    } faces[] = {
+        {"screens", {}, write_error(EBADF)},
+        {"plain lines", {"--plain"}, write_error(EBADF)},
+        {"a command", {"l", "--fr", "7000", "--c", "100"}, "torvex: write error: " + bad_descriptor + "\n"},
+        {"a command's range",
+         {"l", "--fr", "1:300000:1", "--c", "100", "--json"},
+         "torvex: write error: " + bad_descriptor + "\n"},
+        {"--help", {"--help"}, "torvex: write error: " + bad_descriptor + "\n"},
+    };
+    for (const auto& f : faces) {
+        SCOPED_TRACE(f.face);
+        const Outcome o = run_program(output_closed(f.args, false));
+        print_figures(f.face, o);
+        EXPECT_EQ(o.status, 74);
+        EXPECT_EQ(o.err, f.err);
+        EXPECT_EQ(run_program(output_closed(f.args, true)).status, 74);
+    }
 }
 
 // A run that shows the screens speaks their language throughout, its failures too: Italian in an

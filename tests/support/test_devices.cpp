@@ -5,6 +5,7 @@
 namespace torvex::testing {
 
 void CaptureDisplay::put_char(std::uint8_t cp437) { append_utf8(text_, cp437); }
+void CaptureDisplay::Lines::put_char(std::uint8_t cp437) { append_utf8(text, cp437); }
 
 std::optional<Key> ScriptKeys::read_key(int timeout_ms) {
     if (script_.empty()) {

@@ -39,6 +39,10 @@ public:
     void screen_changed(bool) override {}
     void restore() override { ++restores_; }
     TextSink* transcript() override { return stream_ ? this : nullptr; }
+    // With lines beside (as the page shows them), the plain face's lines as UTF-8, "\n" a line end.
+    TextSink* lines_beside() override { return lines_beside_ ? &lines_ : nullptr; }
+    void show_lines_beside() { lines_beside_ = true; }
+    const std::string& lines() const { return lines_.text; }
 
     const Frame& last() const { return last_; }
     int bells() const { return bells_; }
@@ -47,7 +51,14 @@ public:
     const std::string& text() const { return text_; } // the UTF-8 stream
 
 private:
+    struct Lines : TextSink {
+        void put_char(std::uint8_t cp437) override;
+        void line_end() override { text += '\n'; }
+        std::string text;
+    };
     bool stream_;
+    bool lines_beside_ = false;
+    Lines lines_;
     Frame last_;
     int presents_ = 0;
     int bells_ = 0;

@@ -154,6 +154,18 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileDescriptions, ::testing::ValuesIn(kHostil
     return n;
 });
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // An entry of the largest size the format allows whose every string points at one long string:
 // terminated by its NUL, or running to the end of the table without it.
 std::string crafted_entry(bool terminated) {
@@ -166,9 +178,8 @@ std::string crafted_entry(bool terminated) {
 // Such an entry costs the program no more than its own bytes: it starts, in its face for an entry
 // that cannot place the cursor, under an address-space limit of 100 MB, and ends as usual.
 TEST(CraftedEntry, CostsNoMoreThanItsBytes) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's shadow memory does not fit an address-space limit";
-#endif
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's shadow memory does not fit an address-space limit";
     TerminfoFolder folder;
     std::filesystem::create_directories(folder.path() + "/h");
     for (const bool terminated : {true, false}) {

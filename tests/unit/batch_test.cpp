@@ -2,13 +2,21 @@
 // prefixes and a decimal comma are read, ranges, JSON and CSV, and every refusal with its status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/batch.h"
 #include "app/batch_values.h"
 #include "app/command_line.h"
 #include "numeric/bit_cast.h"
+#include "numeric/number_format.h"
 #include "numeric/number_parse.h"
+#include "support/batch_answer.h"
 
 #if __has_include(<nlohmann/json.hpp>)
 #include <nlohmann/json.hpp>
@@ -20,9 +28,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-CommandLine run(const Args& args, Language language = Language::English) {
-    return read_command_line(args, language);
-}
+CommandLine run(const Args& args, Language language = Language::English) { return answered(args, language); }
 
 std::string label(const Args& args) {
     std::string s;
@@ -353,17 +359,48 @@ TEST(Batch, RangeRowsAreTheSingleValuesRows) {
                        "FR = 7050 kHz   C = 200 pF   L = 2.548162 \xC2\xB5H\n");
 }
 
-TEST(Batch, JsonReadBackByAJsonReader) {
+// JSON's values are numbers with the screen's digits, so that a JSON reader computes with them
+// (jq '.l_uh * 2'); CSV and text keep the screens' number texts.
+TEST(Batch, JsonNumbersHaveTheScreensDigits) {
+    const struct {
+        const char* text;
+        const char* json;
+    } forms[] = {
+        {"5.169388", "5.169388"},
+        {"7000", "7000"},
+        {"0", "0"},
+        {".0000142", "0.0000142"},
+        {"-.5", "-0.5"},
+        {"-2.5", "-2.5"},
+        {"5.024797E+18", "5.024797E+18"},
+        {"1E-07", "1E-07"},
+        {"-1.5E-07", "-1.5E-07"},
+        {"1.#INF", "\"1.#INF\""},
+        {"-1.#IND", "\"-1.#IND\""},
+        {"1.#NAN", "\"1.#NAN\""},
+    };
+    for (const auto& f : forms) EXPECT_EQ(json_number(f.text), f.json) << f.text;
 #ifdef TORVEX_JSON_READER
+    // Every form a number text takes is a JSON number of the text's own value: a sweep over bit
+    // patterns of every exponent, both signs, and the special ones.
+    std::uint32_t bits_of = 0x9E3779B9u;
+    for (int i = 0; i < 200000; ++i) {
+        bits_of = bits_of * 1664525u + 1013904223u;
+        const float v = torvex::bit_cast<float>(bits_of);
+        if (!std::isfinite(v)) continue;
+        std::string text = format_number(v);
+        text = text.substr(text.front() == ' ' ? 1 : 0);
+        text.pop_back();
+        const nlohmann::json j = nlohmann::json::parse(json_number(text));
+        ASSERT_TRUE(j.is_number()) << text;
+        ASSERT_EQ(j.get<double>(), std::strtod(text.c_str(), nullptr)) << text;
+    }
+
     const CommandLine one = run({"fr", "--l", "5.169388", "--c", "100", "--json"});
     ASSERT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, "{\"c_pf\": 100, \"l_uh\": 5.169388, \"fr_khz\": 7000.062, \"lambda_m\": 42.85677}\n");
     const nlohmann::json j = nlohmann::json::parse(one.out);
-    ASSERT_TRUE(j.is_object());
-    EXPECT_EQ(j.size(), 4u);
-    EXPECT_EQ(j.at("c_pf"), "100");
-    EXPECT_EQ(j.at("l_uh"), "5.169388");
-    EXPECT_EQ(j.at("fr_khz"), "7000.062");
-    EXPECT_EQ(j.at("lambda_m"), "42.85677");
+    EXPECT_EQ(j.at("l_uh").get<double>() * 2, 5.169388 * 2);
 
     const CommandLine rows =
         run({"turns", "--l", "1:3:1", "--d", "3", "--len", "4", "--wire", ".5", "--json"});
@@ -371,18 +408,26 @@ TEST(Batch, JsonReadBackByAJsonReader) {
     const nlohmann::json a = nlohmann::json::parse(rows.out);
     ASSERT_TRUE(a.is_array());
     ASSERT_EQ(a.size(), 3u);
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const std::string l = std::to_string(i + 1);
-        EXPECT_EQ(a[i].at("l_uh"), l);
-        EXPECT_EQ(a[i].at("wire_mm"), ".5");
-        // The numbers are the same texts as the plain output's.
-        const std::string plain = run({"turns", "--l", l, "--d", "3", "--len", "4", "--wire", ".5"}).out;
-        EXPECT_EQ("N = " + a[i].at("n").get<std::string>() +
-                      "   gap = " + a[i].at("gap_mm").get<std::string>() + " mm\n",
-                  plain);
+    // The same digits as the plain output's texts, which keep the screens' forms.
+    const CommandLine csv = run({"turns", "--l", "1:3:1", "--d", "3", "--len", "4", "--wire", ".5", "--csv"});
+    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n', csv.out.find('\n') + 1)),
+              "l_uh,d_cm,len_cm,wire_mm,n,gap_mm\n1,3,4,.5,7.710022,5.386717");
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    for (const nlohmann::json& row : a) {
+        ASSERT_TRUE(std::getline(lines, line));
+        std::string fields;
+        for (const char* key : {"l_uh", "d_cm", "len_cm", "wire_mm", "n", "gap_mm"}) {
+            ASSERT_TRUE(row.at(key).is_number()) << key;
+            if (!fields.empty()) fields += ",";
+            fields += row.at(key).dump();
+        }
+        std::string expected = line;
+        for (std::size_t at = 0; (at = expected.find(",.", at)) != std::string::npos;)
+            expected.insert(++at, "0");
+        EXPECT_EQ(fields, expected);
     }
-#else
-    GTEST_SKIP() << "no JSON reader (nlohmann/json.hpp) in this build";
 #endif
 }
 
@@ -449,9 +494,6 @@ TEST(Batch, ArithmeticFaultIsTheReportWithStatus1) {
          "Overflow nel modulo VARPEN6  all'indirizzo 1C80:0040"},
         {{"turns", "--l", ".25", "--d", "25", "--len", "13.75", "--wire", "1"},
          "Divisione per zero nel modulo VARPEN6  all'indirizzo 1D20:0078"},
-        // A fault in any row of a range: nothing of the others is printed.
-        {{"c", "--fr", "-1:1:1", "--l", "5", "--csv"},
-         "Divisione per zero nel modulo VARPEN6  all'indirizzo 1A60:0028"},
     };
     for (const auto& c : cases) {
         const CommandLine r = run(c.args, Language::Italian);
@@ -464,6 +506,69 @@ TEST(Batch, ArithmeticFaultIsTheReportWithStatus1) {
               "torvex: Division by zero in module VARPEN6  at address 1A20:0028\n");
     EXPECT_EQ(run({"--lang", "en", "l", "--fr", "0", "--c", "100"}, Language::Italian).err,
               "torvex: Division by zero in module VARPEN6  at address 1A20:0028\n");
+}
+
+// A fault in the middle of a range ends the output after the rows before it, whole in each form
+// (JSON's array closed), with the report and status 1; a fault on the first row prints nothing.
+TEST(Batch, FaultInARangeEndsAfterTheRowsBeforeIt) {
+    // In the run's language, as every message of the run.
+    const std::string report = "torvex: Division by zero in module VARPEN6  at address 1A60:0028\n";
+    const struct {
+        Args args;
+        const char* out;
+    } cases[] = {
+        {{"c", "--fr", "-2:1:1", "--l", "5"},
+         "FR = -2 kHz   C = 1.2665E+09 pF\nFR = -1 kHz   C = 5.066E+09 pF\n"},
+        {{"c", "--fr", "-2:1:1", "--l", "5", "--csv"}, "fr_khz,l_uh,c_pf\n-2,5,1.2665E+09\n-1,5,5.066E+09\n"},
+        {{"c", "--fr", "-2:1:1", "--l", "5", "--json"},
+         "[\n{\"fr_khz\": -2, \"l_uh\": 5, \"c_pf\": 1.2665E+09},\n{\"fr_khz\": -1, \"l_uh\": 5, \"c_pf\": "
+         "5.066E+09}\n]\n"},
+        {{"c", "--fr", "0:1:1", "--l", "5", "--json"}, ""},
+        {{"c", "--fr", "0:1:1", "--l", "5", "--csv"}, ""},
+        {{"c", "--fr", "0", "--l", "5", "--json"}, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine r = run(c.args);
+        EXPECT_EQ(r.status, 1) << label(c.args);
+        EXPECT_EQ(r.out, c.out) << label(c.args);
+        EXPECT_EQ(r.err, report) << label(c.args);
+    }
+#ifdef TORVEX_JSON_READER
+    EXPECT_EQ(nlohmann::json::parse(run(cases[2].args).out).size(), 2u);
+#endif
+}
+
+// The rows reach standard output a block at a time as they are computed, each block whole rows (a
+// JSON row's line end waits for the comma after it); the first failed write stops the command.
+TEST(Batch, RowsAreWrittenABlockAtATime) {
+    const CommandLine c =
+        read_command_line({"l", "--fr", "1:200000:1", "--c", "100", "--json"}, Language::English);
+    ASSERT_TRUE(c.rows);
+    std::size_t blocks = 0, largest = 0, lines = 0;
+    std::string last;
+    const StreamEnd end = c.rows([&](std::string_view text) {
+        ++blocks;
+        largest = std::max(largest, text.size());
+        EXPECT_TRUE(text.back() == '\n' || text.back() == '}') << text.substr(text.size() - 10);
+        for (char ch : text) lines += ch == '\n' ? 1 : 0;
+        last = text;
+        return 0;
+    });
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.write_error, 0);
+    EXPECT_EQ(lines, 200002u); // the brackets' lines and a row a line
+    EXPECT_GT(blocks, 50u);
+    EXPECT_LT(largest, 80u * 1024);
+    const std::string ending = "{\"fr_khz\": 200000, \"c_pf\": 100, \"l_uh\": 0.0063325}\n]\n";
+    EXPECT_EQ(last.substr(last.size() - ending.size()), ending);
+
+    int calls = 0;
+    const StreamEnd gone = c.rows([&calls](std::string_view) {
+        ++calls;
+        return EPIPE;
+    });
+    EXPECT_EQ(gone.write_error, EPIPE);
+    EXPECT_EQ(calls, 1);
 }
 
 // No escape byte and nothing but UTF-8 text in any answer.

@@ -331,6 +331,8 @@ TEST(TerminalDisplay, LargerTerminalShowsTheScreenAtTopLeft) {
 }
 
 TEST(TerminalDisplay, TooSmallShowsTheNoticeUntilLargeEnough) {
+    set_too_small_notice(
+        "Finestra troppo piccola: servono almeno 80 colonne per 24 righe"); // the console's words
     Rig rig(ColourDepth::TrueColour, {70, 20});
     const Frame f = running_frame();
     rig.present(f);

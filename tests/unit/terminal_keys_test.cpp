@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "terminal/posix/terminal_keys.h"
+#include "terminal/posix/tty_state.h"
 
 namespace torvex::testing {
 namespace {
@@ -51,6 +52,11 @@ TEST_F(Pty, RawModeTakenAndGivenBack) {
         EXPECT_EQ(raw.c_cc[VMIN], 1);
         EXPECT_EQ(raw.c_cc[VTIME], 0);
     }
+    // The keyboard's end gives nothing back: the end's one routine does, once.
+    termios still{};
+    ::tcgetattr(slave_, &still);
+    EXPECT_FALSE(still.c_lflag & ICANON);
+    give_back_terminal();
     termios after{};
     ::tcgetattr(slave_, &after);
     EXPECT_EQ(after.c_lflag, before_.c_lflag);

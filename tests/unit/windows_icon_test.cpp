@@ -16,21 +16,21 @@ TEST(WindowsIcon, AnImageOfEachSizeExplorerShows) {
     const HMODULE file = LoadLibraryExW(std::wstring(exe.begin(), exe.end()).c_str(), nullptr,
                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(file, nullptr) << exe;
-    const HRSRC group = FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    HRSRC group = FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
     ASSERT_NE(group, nullptr);
     auto* directory = static_cast<BYTE*>(LockResource(LoadResource(file, group)));
     ASSERT_NE(directory, nullptr);
-    for (const int size : {16, 24, 32, 48, 64, 256}) {
-        SCOPED_TRACE(size);
-        const int id = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+    for (const int side : {16, 24, 32, 48, 64, 256}) {
+        SCOPED_TRACE(side);
+        const int id = LookupIconIdFromDirectoryEx(directory, TRUE, side, side, LR_DEFAULTCOLOR);
         ASSERT_GT(id, 0);
-        const HRSRC image = FindResourceW(file, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3)); // RT_ICON
+        HRSRC image = FindResourceW(file, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3)); // RT_ICON
         ASSERT_NE(image, nullptr);
         auto* bits = static_cast<BYTE*>(LockResource(LoadResource(file, image)));
-        const DWORD length = SizeofResource(file, image);
+        const DWORD res_size = SizeofResource(file, image);
         ASSERT_NE(bits, nullptr);
-        if (size == 256) {
-            ASSERT_GE(length, 24u);
+        if (side == 256) {
+            ASSERT_GE(res_size, 24u);
             EXPECT_EQ(std::memcmp(bits, "\x89PNG\r\n\x1a\n", 8), 0) << "the 256-pixel image is no PNG";
             const auto big_endian = [&](int at) {
                 return (DWORD{bits[at]} << 24) | (DWORD{bits[at + 1]} << 16) | (DWORD{bits[at + 2]} << 8) |
@@ -40,12 +40,11 @@ TEST(WindowsIcon, AnImageOfEachSizeExplorerShows) {
             EXPECT_EQ(big_endian(20), 256u);
         } else {
             BITMAPINFOHEADER header{};
-            ASSERT_GE(length, sizeof header);
+            ASSERT_GE(res_size, sizeof header);
             std::memcpy(&header, bits, sizeof header);
-            EXPECT_EQ(header.biWidth, size); // an image of exactly the size asked for
+            EXPECT_EQ(header.biWidth, side); // an image of exactly the size asked for
         }
-        const HICON icon =
-            CreateIconFromResourceEx(bits, length, TRUE, 0x00030000, size, size, LR_DEFAULTCOLOR);
+        HICON icon = CreateIconFromResourceEx(bits, res_size, TRUE, 0x00030000, side, side, LR_DEFAULTCOLOR);
         EXPECT_NE(icon, nullptr);
         if (icon) DestroyIcon(icon);
     }

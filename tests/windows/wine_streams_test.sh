@@ -27,11 +27,15 @@ check "a full device" $? 74 "$(cat "$work/err")" $'torvex: errore di scrittura: 
 wine "$exe" < "$work/long.keys" 2> "$work/err" | head -c 10 > /dev/null
 check "a reader that leaves early" "${PIPESTATUS[0]}" 141 "$(cat "$work/err")" ""
 
+# A closed standard output cannot be written, in the screens as in the commands.
 wine "$exe" < "$work/short.keys" >&- 2> "$work/err"
-check "standard output closed" $? 0 "$(cat "$work/err")" ""
+check "standard output closed" $? 74 "$(cat "$work/err")" $'torvex: errore di scrittura: Bad file descriptor\r'
 
-wine "$exe" < "$work/short.keys" >&- 2>&-
-check "standard output and error closed" $? 0 "" ""
+LC_ALL=C wine "$exe" l --fr 7000 --c 100 >&- 2> "$work/err"
+check "a command's standard output closed" $? 74 "$(cat "$work/err")" $'torvex: write error: Bad file descriptor\r'
+
+# With standard error closed as well, wine's own descriptors take the numbers 1 and 2 and the
+# program's output goes into them, so that case shows wine, not the program: it is tested on POSIX.
 
 # wine reads a directory with an error of its own, so only the status is the POSIX one.
 wine "$exe" < "$work" > /dev/null 2> /dev/null

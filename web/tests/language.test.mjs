@@ -13,7 +13,7 @@ const words = (page) => page.evaluate(() => ({
   lang: document.documentElement.lang,
   chosen: document.getElementById("lang").value,
   heading: document.querySelector("h1").textContent,
-  screen: document.getElementById("grid").getAttribute("aria-label"),
+  lines: document.getElementById("lines").getAttribute("aria-label"),
   enter: document.querySelector('#keys [data-key="Enter"]').textContent,
   control: document.getElementById("language").textContent.trim(),
 }));
@@ -21,9 +21,9 @@ const words = (page) => page.evaluate(() => ({
 test("the language is chosen on the page and remembered between visits", async () => {
   const page = await openPage(session);
   assert.deepEqual(await words(page), { lang: "it", chosen: "it", heading: "TORVEX v.1.4 – Calcolo delle trappole per antenne",
-                                        screen: "Schermo di TORVEX", enter: "Invio", control: "Lingua ItalianoEnglish" });
+                                        lines: "TORVEX, le righe del programma", enter: "Invio", control: "Lingua ItalianoEnglish" });
   await page.select("#lang", "en");
-  const english = { lang: "en", chosen: "en", heading: "TORVEX v.1.4 – Antenna trap calculator", screen: "TORVEX screen",
+  const english = { lang: "en", chosen: "en", heading: "TORVEX v.1.4 – Antenna trap calculator", lines: "TORVEX, the program's lines",
                     enter: "Enter", control: "Language ItalianoEnglish" };
   assert.deepEqual(await words(page), english);
   assert.equal(await page.evaluate(() => document.activeElement.id), "input"); // the keys are the program's again

@@ -1,4 +1,5 @@
-// A phone: in portrait a hint to turn it, and pinch-zoom; in landscape with the soft keyboard open
+// A phone: upright, the program's lines in a legible size, wrapped at the width, the value being typed
+// under them, and pinch-zoom; turned, the grid of the same run; in landscape with the soft keyboard open
 // (a short window) the text keeps the size the width gives and the entry line is in view; the soft
 // keyboard on digits at a number prompt (a key of the touch row switches to letters), on letters on
 // the menus.
@@ -16,25 +17,66 @@ const PORTRAIT = { width: 390, height: 844 };
 const LANDSCAPE = { width: 844, height: 390 };
 const inputMode = (page) => page.evaluate(() => document.getElementById("input").inputMode);
 
-test("portrait: a hint to turn the phone, and pinch-zoom that works", async () => {
+// The page's lines as they are shown: their text, their font size, whether they fit the width.
+const shownLines = (page) => page.evaluate(() => {
+  const box = document.getElementById("lines");
+  const lines = [...box.querySelectorAll("p")];
+  const grid = document.getElementById("grid").getBoundingClientRect();
+  return {
+    text: lines.map((p) => p.textContent.trim()).filter(Boolean),
+    sizes: [...new Set(lines.map((p) => parseFloat(getComputedStyle(p).fontSize)))],
+    wraps: box.scrollWidth <= box.clientWidth && lines.every((p) => p.getBoundingClientRect().right <= innerWidth),
+    linesShown: box.getBoundingClientRect().width > 100,
+    gridShown: grid.width > 100 && getComputedStyle(document.getElementById("grid")).opacity !== "0",
+    entry: document.getElementById("entry").textContent,
+    entrySize: parseFloat(getComputedStyle(document.getElementById("entry")).fontSize),
+    entryBelow: document.getElementById("entry").getBoundingClientRect().top >= box.getBoundingClientRect().bottom - 1,
+  };
+});
+
+test("upright: the program's lines at a legible size with the value typed below; turned, the grid of the same run", async () => {
   const page = await openPage(session, { viewport: PORTRAIT, touch: true });
-  const hint = await page.evaluate(() => {
-    const e = document.getElementById("turn");
-    return getComputedStyle(e).display === "none" ? null : e.textContent;
-  });
-  assert.equal(hint, "Ruotare il telefono in orizzontale: le 80 colonne si leggono meglio.");
+  let view = await shownLines(page);
+  assert.ok(view.linesShown && !view.gridShown, JSON.stringify(view));
+  assert.ok(view.text.includes("MENU PRINCIPALE") && view.text.includes("A)  Determina L e C per una determinata FR"),
+            JSON.stringify(view.text));
+  assert.ok(view.text.every((line) => !/[░▒▓╔═║]/.test(line)), JSON.stringify(view.text));
+  assert.ok(view.sizes.every((size) => size >= 16) && view.entrySize >= 16, JSON.stringify(view));
+  assert.ok(view.wraps, JSON.stringify(view));
   const viewport = await page.evaluate(() => document.querySelector('meta[name="viewport"]').content);
   assert.doesNotMatch(viewport, /user-scalable|maximum-scale/);
-  await screenshot(page, "phone_portrait");
+  await page.keyboard.sendCharacter("a");
+  await page.keyboard.sendCharacter("a");
+  await waitForRow(page, 6, FR_PROMPT);
+  await page.keyboard.sendCharacter("7000");
+  await page.waitForFunction(() => document.getElementById("entry").textContent === "7000 ");
+  view = await shownLines(page);
+  assert.equal(view.text.at(-1), FR_PROMPT.trim());
+  assert.ok(view.entryBelow, JSON.stringify(view));
+  await screenshot(page, "phone_upright");
+  await page.keyboard.sendCharacter("\r");
+  await waitForRow(page, 7, (r) => r.endsWith("?"));
+  view = await shownLines(page);
+  assert.equal(view.text.at(-2), FR_PROMPT.trim() + " 7000");
+  // Turned: the grid again, at the same prompt; the lines stay for assistive technology.
+  await page.setViewport({ ...LANDSCAPE, hasTouch: true, isMobile: true, isLandscape: true });
+  await page.waitForFunction(() => !document.body.classList.contains("upright"));
+  view = await shownLines(page);
+  assert.ok(view.gridShown && !view.linesShown, JSON.stringify(view));
+  await page.keyboard.sendCharacter("12\r");
+  await waitForRow(page, 11, "Vuoi calcolare la bobina? (S/N)");
+  await page.setViewport({ ...PORTRAIT, hasTouch: true, isMobile: true });
+  await page.waitForFunction(() => document.body.classList.contains("upright"));
+  view = await shownLines(page);
+  assert.ok(view.text.some((line) => line.endsWith("? 12")), JSON.stringify(view.text));
   const cdp = await page.createCDPSession();
   await cdp.send("Input.synthesizePinchGesture", { x: 195, y: 300, scaleFactor: 2.5 });
   assert.ok(await page.evaluate(() => window.visualViewport.scale) > 1.5);
   await page.close();
 });
 
-test("landscape: no hint; with the soft keyboard open the entry line stays in view", async () => {
+test("landscape: with the soft keyboard open the entry line stays in view", async () => {
   const page = await openPage(session, { viewport: LANDSCAPE, touch: true, landscape: true });
-  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "none");
   await page.keyboard.sendCharacter("a");
   await page.keyboard.sendCharacter("b");
   await waitForRow(page, 6, FR_PROMPT);

@@ -1,10 +1,11 @@
-// What a screen reader finds: the rows as text, Italian labels, a level-one heading, each new line
-// announced through a polite live region (the entry line once, with its value, when Enter takes it),
-// and the entry line as the input's text, with the caret where the cursor is.
+// What a screen reader finds: the program's lines (those of its plain face: no boxes, no shading) in
+// place of the grid, Italian labels, a level-one heading, each new line announced through a polite
+// live region (the prompt once asked, then with its value when Enter takes it), and the entry line as
+// the input's text, with the caret where the cursor is.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { openBrowser, openPage, waitForRow } from "./browser.mjs";
+import { openBrowser, openPage, painted, waitForRow } from "./browser.mjs";
 import { C_PROMPT, FR_PROMPT } from "./screens.mjs";
 
 let session;
@@ -13,17 +14,19 @@ after(async () => { await session.close(); });
 
 const said = (page) => page.evaluate(() => [...document.getElementById("announce").children].map((p) => p.textContent));
 
-test("the rows are text in the accessibility tree, with Italian labels", async () => {
+test("the accessibility tree reads the program's lines, not the grid's boxes, with the page's labels", async () => {
   const page = await openPage(session);
   const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
   assert.match(tree, /MENU PRINCIPALE/);
-  assert.match(tree, /Determina L e C per una determinata FR/);
+  assert.match(tree, /A\)  Determina L e C per una determinata FR/);
+  assert.doesNotMatch(tree, /[░▒▓╔═║╗╚╝]/);
   const labels = await page.evaluate(() => [document.getElementById("input").getAttribute("aria-label"),
-                                            document.getElementById("grid").getAttribute("aria-label"),
+                                            document.getElementById("lines").getAttribute("aria-label"),
                                             document.documentElement.lang,
-                                            document.getElementById("announce").getAttribute("aria-live")]);
-  assert.deepEqual(labels, ["Tastiera di TORVEX", "Schermo di TORVEX", "it", "polite"]);
-  assert.match(await page.evaluate(() => document.querySelector("h1").textContent), /^TORVEX/);
+                                            document.getElementById("announce").getAttribute("aria-live"),
+                                            document.querySelector("h1").textContent]);
+  assert.deepEqual(labels, ["Tastiera di TORVEX", "TORVEX, le righe del programma", "it", "polite",
+                            "TORVEX v.1.4 – Calcolo delle trappole per antenne"]);
   assert.ok((await said(page))[0].includes("MENU PRINCIPALE"));
   await page.close();
 });
@@ -46,13 +49,18 @@ test("the prompts and the result of L_CALC are announced; the entry line is the 
   await waitForRow(page, 7, C_PROMPT);
   await page.keyboard.type("100\n");
   await waitForRow(page, 11, "Vuoi calcolare la bobina? (S/N)");
-  await page.waitForFunction((n) => document.getElementById("announce").children.length > n + 1, {}, before);
+  await page.waitForFunction((n) => document.getElementById("announce").children.length >= n + 2, {}, before);
+  await painted(page);
   const lines = (await said(page)).slice(before);
   // Typing was not announced key by key: each value once, with its prompt, when Enter took it; then
-  // the next prompt, or the result with its question.
-  assert.deepEqual(lines, [FR_PROMPT.trim() + " 7000\n" + C_PROMPT.trim(),
-                           C_PROMPT.trim() + " 100\n" +
-                           "Per ottenere la risonanza del circuito LC a 7000 kHZ necessita una L di\n5.169388 µH\n" +
-                           "Vuoi calcolare la bobina? (S/N)"]);
+  // the next prompt, or the result with its question: the lines the page shows, each whole.
+  assert.equal(lines.length, 2, JSON.stringify(lines));
+  assert.ok(lines[0].startsWith(FR_PROMPT.trim() + " 7000\n" + C_PROMPT.trim()), lines[0]);
+  assert.ok(lines[1].startsWith(C_PROMPT.trim() + " 100\n"), lines[1]);
+  assert.match(lines[1], /^Per ottenere la risonanza del circuito LC a 7000 kHZ necessita una L di\n?\s?5\.169388 µH$/m);
+  assert.match(lines[1], /^Vuoi calcolare la bobina\? \(S\/N\)/m);
+  const shown = await page.evaluate(() => [...document.querySelectorAll("#lines p")].map((p) => p.textContent.trim()));
+  const recent = lines[1].split("\n");
+  assert.deepEqual(shown.slice(-recent.length), recent);
   await page.close();
 });

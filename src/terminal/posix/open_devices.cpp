@@ -21,12 +21,15 @@ namespace torvex {
 namespace {
 
 // A standard descriptor closed at start is opened on /dev/null, lowest first, so that no descriptor
-// the program opens itself (the self-pipe) can take its number and be read as the keyboard or
-// written as the screen.
+// the program opens itself (the self-pipe, a terminal description) can take its number and be read
+// as the keyboard or written as the screen. Standard input is then an empty input and standard error
+// takes the reports quietly; standard output is opened for reading only, so that it stays an output
+// that cannot be written: the first write fails as on the closed descriptor (EBADF), and the
+// program ends with status 74 as the batch commands do, since what it was asked for goes nowhere.
 void claim_standard_descriptors() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        const int opened = ::open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
         if (opened >= 0 && opened != fd) { // only if a lower one could not be had
             ::dup2(opened, fd);
             ::close(opened);

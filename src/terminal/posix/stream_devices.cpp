@@ -7,6 +7,7 @@
 #include "text/cp437.h"
 #include "terminal/posix/fd_write.h"
 #include "terminal/posix/signals.h"
+#include "terminal/posix/tty_state.h"
 
 namespace torvex {
 
@@ -55,5 +56,10 @@ StreamDisplay::StreamDisplay(int fd, std::shared_ptr<const GlyphSet> glyphs)
     : TextStreamDisplay(
           [fd](std::string_view bytes) { return write_failure_of(write_all(fd, bytes), false); },
           note_on_stderr, "\r\n", std::move(glyphs)) {}
+
+void StreamDisplay::restore() {
+    TextStreamDisplay::restore();
+    give_back_terminal();
+}
 
 } // namespace torvex

@@ -43,6 +43,9 @@ private:
 class StreamDisplay final : public TextStreamDisplay {
 public:
     explicit StreamDisplay(int fd, std::shared_ptr<const GlyphSet> glyphs = nullptr);
+    // What the stream still holds goes out, then the terminal the keys come from (if they do) gets
+    // its modes back.
+    void restore() override;
 };
 
 } // namespace torvex

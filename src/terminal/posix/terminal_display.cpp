@@ -19,8 +19,6 @@ TerminalDisplay::TerminalDisplay(int fd, SizeQuery size, TerminalCaps caps)
     : ScreenDisplay(std::move(caps), size()), fd_(fd), size_query_(std::move(size)),
       enter_(entering_bytes(this->caps())) {}
 
-TerminalDisplay::~TerminalDisplay() { restore(); }
-
 void TerminalDisplay::start() {
     if (started_ || left()) return;
     started_ = true;

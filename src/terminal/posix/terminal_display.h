@@ -18,7 +18,6 @@ public:
     // Writes to fd with what caps declares; asks size for the terminal's size at start and after
     // every resize.
     TerminalDisplay(int fd, SizeQuery size, TerminalCaps caps);
-    ~TerminalDisplay() override;
 
     // Enters the alternate screen with the cursor hidden, and arms the restore routine.
     void start();

@@ -13,8 +13,6 @@ namespace torvex {
 
 TerminalKeys::TerminalKeys(int fd) : fd_(fd) { take_over_modes(fd, true); }
 
-TerminalKeys::~TerminalKeys() { give_back_terminal(); }
-
 std::int64_t TerminalKeys::now_ms() { return monotonic_ms(); }
 
 std::optional<Key> TerminalKeys::outside_key() {

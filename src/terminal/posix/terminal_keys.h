@@ -9,9 +9,10 @@ namespace torvex {
 
 class TerminalKeys final : public KeyboardSource {
 public:
-    // Takes over the modes of the tty fd (raw mode); they are given back by the restore routine.
+    // Takes over the modes of the tty fd (raw mode); they are given back with the display, at the
+    // program's end (or by the restore routine of a signal).
     explicit TerminalKeys(int fd);
-    ~TerminalKeys() override;
+    ~TerminalKeys() override = default;
     TerminalKeys(const TerminalKeys&) = delete;
     TerminalKeys& operator=(const TerminalKeys&) = delete;
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvex::page {
 
@@ -16,6 +17,10 @@ struct CursorState {
     bool underline = false;
 };
 void show(const std::uint32_t* cells, CursorState cursor, int bells);
+
+// The plain face's lines said since the last call, as UTF-8: each line ends with '\n', and the text
+// after the last one belongs to a line not ended yet (a prompt, which what is typed follows).
+void lines(std::string_view utf8);
 
 // An input event queued by the page: a key press (its `key` and `code` names and modifier bits), or
 // text that the terminal produced itself (a paste, a touch keyboard's input) as UTF-8 bytes.
@@ -31,6 +36,10 @@ std::optional<Event> take_event();
 // limit). The program's stack is saved meanwhile, so the page runs and the processor rests.
 void wait_event(int timeout_ms);
 void sleep_ms(int ms);
+
+// The arguments the page starts the program with (the language it was asked for, say), without the
+// program's name.
+std::vector<std::string> arguments();
 
 // Milliseconds on the page's monotonic clock.
 double now_ms();

@@ -62,16 +62,14 @@ IoFailure write_console(HANDLE console, std::string_view utf8) noexcept {
 }
 
 IoFailure write_all(HANDLE handle, std::string_view bytes) noexcept {
-    if (is_absent(handle)) return {};
+    // A standard handle that stands for nothing (its descriptor was closed at start) is an output
+    // that cannot be written, as a closed descriptor is on POSIX systems.
+    if (is_absent(handle)) return {IoFailure::Kind::Error, EBADF};
     while (!bytes.empty()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 20));
         DWORD done = 0;
         if (!WriteFile(handle, bytes.data(), chunk, &done, nullptr)) {
-            const DWORD code = GetLastError();
-            // A standard handle that stands for nothing (its descriptor was closed at start) takes the
-            // output as /dev/null would.
-            if (code == ERROR_INVALID_HANDLE) return {};
-            const int error = errno_of(code);
+            const int error = errno_of(GetLastError());
             return {error == EPIPE ? IoFailure::Kind::ReaderGone : IoFailure::Kind::Error, error};
         }
         // A write that takes nothing and names no error would be tried for ever.

@@ -26,8 +26,8 @@ IoFailure write_console_utf16(HANDLE console, std::wstring_view text) noexcept;
 // Writes UTF-8 text to a console, as UTF-16.
 IoFailure write_console(HANDLE console, std::string_view utf8) noexcept;
 // Writes all of bytes to a pipe or a file, going on after short writes; nothing more is tried after a
-// failed write. A reader gone is a broken pipe; an absent or invalid handle takes everything, as
-// /dev/null does.
+// failed write. A reader gone is a broken pipe; an absent or invalid handle fails as a closed
+// descriptor does (EBADF).
 IoFailure write_all(HANDLE handle, std::string_view bytes) noexcept;
 
 // Text with "\n" line ends as Windows text tools read it: every line ended by CR LF.

@@ -1,7 +1,6 @@
 #include "terminal/windows/stream_devices.h"
 
-#include <mutex>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "terminal/windows/ctrl_events.h"
@@ -10,7 +9,7 @@
 namespace torvex {
 
 struct StreamKeys::Shared {
-    std::mutex lock;
+    SRWLOCK lock{}; // all zero: SRWLOCK_INIT
     std::vector<std::uint8_t> bytes;
     bool ended = false;
     IoFailure failure;
@@ -18,9 +17,32 @@ struct StreamKeys::Shared {
 
 namespace {
 
+class Hold {
+public:
+    explicit Hold(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
+    ~Hold() { ReleaseSRWLockExclusive(&lock_); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
+struct ReaderStart {
+    HANDLE in;
+    std::shared_ptr<StreamKeys::Shared> shared;
+};
+
 // Reads the input to its end. It blocks in ReadFile, which nothing can wake portably, so it runs apart
-// and is left to the end of the process; what it shares lives as long as it does.
-void read_input(HANDLE in, const std::shared_ptr<StreamKeys::Shared>& shared) {
+// and is left to the end of the process; what it shares lives as long as it does. It is a thread of
+// the system's own that uses nothing of the C++ threads library, and it never ends: the process may end
+// at any moment (when the reader of its output goes away, within a few milliseconds of the start), and
+// that library's bookkeeping of a thread starting or ending just then left the end of the process
+// spinning for ever on a lock the thread held (one run in about fifteen under wine).
+DWORD WINAPI read_input(LPVOID start_param) {
+    const std::unique_ptr<ReaderStart> start(static_cast<ReaderStart*>(start_param));
+    HANDLE in = start->in;
+    StreamKeys::Shared* shared = start->shared.get();
     std::vector<std::uint8_t> buf(4096);
     for (;;) {
         DWORD got = 0;
@@ -29,14 +51,14 @@ void read_input(HANDLE in, const std::shared_ptr<StreamKeys::Shared>& shared) {
         // A pipe whose writer has closed it ends as a file does; any other error is a failed read.
         const bool ended = !ok || got == 0;
         {
-            std::lock_guard<std::mutex> hold(shared->lock);
+            const Hold hold(shared->lock);
             if (ended) shared->ended = true;
             else shared->bytes.insert(shared->bytes.end(), buf.begin(), buf.begin() + got);
             if (!ok && error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
                 shared->failure = {IoFailure::Kind::Error, errno_of(error)};
         }
         SetEvent(wake_event());
-        if (ended) return;
+        if (ended) Sleep(INFINITE);
     }
 }
 
@@ -51,14 +73,25 @@ bool stream_break() {
 
 StreamKeys::StreamKeys(HANDLE in, bool typed_lines)
     : shared_(std::make_shared<Shared>()), in_(in), typed_lines_(typed_lines) {
-    if (is_absent(in)) shared_->ended = true;
-    else if (!typed_lines) std::thread(read_input, in, shared_).detach();
+    if (is_absent(in) || typed_lines) {
+        shared_->ended = is_absent(in);
+        return;
+    }
+    auto start = std::make_unique<ReaderStart>(ReaderStart{in, shared_});
+    HANDLE reader = CreateThread(nullptr, 0, read_input, start.get(), 0, nullptr);
+    if (reader == nullptr) {
+        shared_->ended = true;
+        shared_->failure = {IoFailure::Kind::Error, errno_of(GetLastError())};
+        return;
+    }
+    (void)start.release(); // the reader's own now
+    CloseHandle(reader);
 }
 
 StreamKeys::~StreamKeys() = default;
 
 bool StreamKeys::take_read() {
-    std::lock_guard<std::mutex> hold(shared_->lock);
+    const Hold hold(shared_->lock);
     bytes_.insert(bytes_.end(), shared_->bytes.begin(), shared_->bytes.end());
     shared_->bytes.clear();
     failure_ = shared_->failure;
