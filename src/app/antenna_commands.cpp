@@ -528,7 +528,9 @@ std::string antenna_help_lines(std::size_t summary_column) {
         line += line.size() < summary_column ? std::string(summary_column - line.size(), ' ') : "   ";
         out += line + words(c.summary) + "\n";
     }
-    return out;
+    std::string line = "  torvex design";
+    line += std::string(summary_column - line.size(), ' ');
+    return out + line + words(summary_design) + "\n";
 }
 
 } // namespace torvex

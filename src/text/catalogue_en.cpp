@@ -292,14 +292,16 @@ constexpr Entry kEntries[] = {
     {range_at_least_one, "at least 1"},
     {lang_unknown, "unknown language (en or it)"},
 
-    {summary_reactance, "a trap's reactance at a frequency, and what it acts as there"},
-    {summary_trap, "L and C of a trap at F0 that shows X ohms at F"},
-    {summary_dipole, "a two- or three-band trap dipole: its traps and its lengths"},
-    {summary_coax_trap, "a coax trap: turns, coil length, coax to cut, L and C"},
-    {summary_solenoid, "an air-wound coil by Nagaoka and Rosa: L, self-capacitance, SRF"},
-    {ant_help_units, "Frequencies in kHz (or 7MHz...), C in pF, L in \xC2\xB5H, X in ohms, sizes in mm (wire also\n"
-                     "as 14AWG or #14), height in m. In a list, commas part the values: write decimals with a\n"
-                     "point there. --nec prints the dipole as a NEC-2 card deck."},
+    {summary_reactance, "a trap's reactance at a frequency"},
+    {summary_trap, "L and C for a wanted reactance"},
+    {summary_dipole, "a two- or three-band trap dipole"},
+    {summary_coax_trap, "a trap wound of coax"},
+    {summary_design, "the antenna design face, full screen"},
+    {summary_solenoid, "a coil by Nagaoka and Rosa"},
+    {ant_help_units, "Frequencies in kHz (or 7MHz...), C in pF, L in \xC2\xB5H, X in ohms, sizes in mm\n"
+                     "(the wire also as 14AWG or #14), the height in m. In a list the commas part\n"
+                     "the values: write decimals there with a point. --nec prints the dipole as a\n"
+                     "NEC-2 card deck."},
     {ant_label_acts_as, "acts as"},
     {ant_inductive, "inductive"},
     {ant_capacitive, "capacitive"},
@@ -315,8 +317,10 @@ constexpr Entry kEntries[] = {
     {ant_label_c_self, "self-capacitance"},
     {ant_label_srf, "self-resonance"},
     {ant_warn_wheeler, "warning: coil length over diameter outside 0.4 to 2, where Wheeler's formula holds"},
-    {ant_warn_screens_formula, "warning: coil shorter than 0.4 of its diameter, where the screens' formula no longer holds"},
-    {ant_warn_medhurst, "warning: length over diameter outside 0.2 to 10, where Medhurst's self-capacitance is a guess"},
+    {ant_warn_screens_formula,
+     "warning: coil shorter than 0.4 of its diameter, where the screens' formula no longer holds"},
+    {ant_warn_medhurst,
+     "warning: length over diameter outside 0.2 to 10, where Medhurst's self-capacitance is a guess"},
     {ant_no_range, "one value only (no range) for"},
     {ant_must_be_positive, "must be above zero"},
     {ant_one_of, "give exactly one of"},
@@ -330,7 +334,8 @@ constexpr Entry kEntries[] = {
     {ant_trap_below_band, "a trap must resonate above the band it has to pass (its --trap-fr is too low)"},
     {ant_wire_size, "the wire's diameter must be above 0 and at most 50 mm"},
     {ant_height, "the height over ground must be above zero"},
-    {ant_no_length, "no lengths resonate every band with these traps: take a smaller L or X, or a trap nearer its band"},
+    {ant_no_length,
+     "no lengths resonate every band with these traps: take a smaller L or X, or a trap nearer its band"},
     {ant_trap_fr_count, "--trap-fr needs one frequency for each trap"},
     {ant_ground_needs_height, "--ground needs --height"},
     {ant_ground_unknown, "--ground takes poor, average or good, not"},

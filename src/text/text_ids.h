@@ -90,6 +90,7 @@
     X(range_at_least_one) X(lang_unknown) \
     /* the antenna commands: what each computes, their labels, warnings and refusals */ \
     X(summary_reactance) X(summary_trap) X(summary_dipole) X(summary_coax_trap) X(summary_solenoid) \
+    X(summary_design) \
     X(ant_help_units) X(ant_label_acts_as) X(ant_inductive) X(ant_capacitive) X(ant_label_band) \
     X(ant_label_trap) X(ant_label_section) X(ant_label_half) X(ant_label_total) X(ant_label_coax) \
     X(ant_label_coil_length) X(ant_label_screens_l) X(ant_label_difference) X(ant_label_c_self) \
