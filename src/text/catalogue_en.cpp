@@ -165,7 +165,8 @@ constexpr Entry kEntries[] = {
     {design_result_difference, " Difference"},
     {design_result_c_self, " Self-capacitance (Medhurst)"},
     {design_result_srf, " Self-resonant frequency"},
-    {design_warn_screens_formula, " Warning: coil shorter than 0.4 diameters, beyond the calculator's formula"},
+    {design_warn_screens_formula,
+     " Warning: coil shorter than 0.4 diameters, beyond the calculator's formula"},
     {design_warn_medhurst, " Warning: length over diameter outside 0.2 to 10: self-capacitance a guess"},
 
     // The Italian S (si) answers yes too, so the same keys do the same things in either language.

@@ -165,7 +165,8 @@ constexpr Entry kEntries[] = {
     {design_result_difference, " Differenza"},
     {design_result_c_self, " Capacità propria (Medhurst)"},
     {design_result_srf, " Frequenza di autorisonanza"},
-    {design_warn_screens_formula, " Attenzione: bobina più corta di 0,4 diametri, oltre la formula delle schermate"},
+    {design_warn_screens_formula,
+     " Attenzione: bobina più corta di 0,4 diametri, oltre la formula delle schermate"},
     {design_warn_medhurst, " Attenzione: lunghezza/diametro fuori da 0,2-10, capacità propria solo stimata"},
 
     {yes_no_keys, "SN"},
