@@ -176,7 +176,7 @@ TEST(DesignFace, DipoleShowsTheCommandsDesignAndTheWireToScale) {
         if (rows[r].find("╤") != std::string::npos) wire_row = r;
     }
     ASSERT_GT(wire_row, 0U);
-    const std::string wire = rows[wire_row];
+    const std::string& wire = rows[wire_row];
     EXPECT_LE(columns(wire), 80U);
     const std::size_t feed = wire.find("╤");
     EXPECT_EQ(columns(wire.substr(0, feed)), 39U) << wire;
