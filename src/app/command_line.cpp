@@ -9,7 +9,9 @@
 #include <optional>
 #include <string_view>
 
+#include "app/antenna_commands.h"
 #include "app/batch.h"
+#include "app/batch_values.h"
 #include "app/calculations.h"
 #include "console/program_end.h"
 
@@ -43,6 +45,7 @@ std::string help_text() {
         line += width < kSummaryColumn ? std::string(kSummaryColumn - width, ' ') : std::string(3, ' ');
         help += line + std::string(text(c.summary)) + "\n";
     }
+    help += antenna_help_lines(kSummaryColumn);
     help += std::string(text(help_commands_footer)) + std::string(text(help_keys));
     help += std::string(text(help_system_keys)) + std::string(text(help_statuses));
     return help + std::string(text(help_system_statuses));
@@ -77,15 +80,17 @@ std::string command_help(const Calculation& c) {
             if (!names.empty()) names += ", ";
             names += "--" + std::string(name) + " " + std::string(text(input.value_name));
         }
-        std::string about = input.unit.empty() || input.unit_examples.empty()
-                                ? std::string(text(command_help_no_unit))
-                                : filled(text(command_help_unit), {input.unit, input.unit_examples});
+        const std::string_view units = accepted_units(input.quantity);
+        std::string about = units.empty() ? std::string(text(command_help_no_unit))
+                                          : filled(text(command_help_unit), {input.unit, units});
         if (input.accepted != nullptr) about += "; " + std::string(text(input.accepted_text));
         help += "  " + names + "\n      " + about + "\n";
+        if (!input.unit_examples.empty())
+            help += "      " + filled(text(command_help_for_example), {input.unit_examples}) + "\n";
         example.push_back("--" + std::string(input.names[0]));
         example.emplace_back(input.example);
     }
-    help += std::string(text(command_help_spellings)) + std::string(text(command_help_rows));
+    help += "\n" + std::string(text(command_help_spellings)) + std::string(text(command_help_rows));
     std::string shown = "  $ torvex";
     for (const std::string& piece : example) shown += " " + piece;
     help += "\n" + std::string(text(command_help_example)) + "\n" + shown + "\n";
@@ -235,9 +240,23 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
                                                 args.end());
             const Calculation* command = find_calculation(a);
             for (const std::string& r : rest) {
-                if (r == "-h" || r == "--help") return answer(command ? command_help(*command) : help_text());
+                if (r == "-h" || r == "--help") {
+                    if (auto help = antenna_command_help(a)) return answer(*std::move(help));
+                    return answer(command ? command_help(*command) : help_text());
+                }
             }
             if (auto batch = run_batch(a, rest)) return *std::move(batch);
+            if (auto antenna = run_antenna_command(a, rest)) return *std::move(antenna);
+            if (a == "design" || a == "progetto") {
+                for (const std::string& r : rest) {
+                    if (r == "--plain" || r == "--screen-reader") plain = true;
+                    else return refusal(unknown_option, r);
+                }
+                CommandLine c;
+                c.plain = plain;
+                c.design = true;
+                return c;
+            }
             return refusal(unknown_command, a);
         }
         if (a == "-h" || a == "--help") return answer(help_text());
