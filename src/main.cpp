@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     // Every way out of the application passes through the console's end, which gives the terminal
     // back once; a signal that ends the program gives it back in its handler.
     try {
+        if (asked.design) torvex::run_design_face();
         torvex::run_application();
     } catch (const torvex::EndOfProgram& end) {
         return end.status;

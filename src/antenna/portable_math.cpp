@@ -1,5 +1,6 @@
 #include "antenna/portable_math.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -14,11 +15,25 @@ constexpr double kPio2Part1 = 1.57079632673412561417e+00;
 constexpr double kPio2Part2 = 6.07710050630396597660e-11;
 constexpr double kPio2Part3 = 2.02226624871116645580e-21;
 
+// The series' reciprocals, divided once by the compiler (whose constant arithmetic rounds exactly):
+// the loops below multiply, which costs a fraction of a division.
+constexpr std::array<double, 30> kInverse = [] {
+    std::array<double, 30> a{};
+    for (int n = 1; n < 30; ++n) a[n] = 1.0 / n;
+    return a;
+}();
+// 1 / (n (n - 1)) for the Taylor series of sin and cos.
+constexpr std::array<double, 19> kInverseStep = [] {
+    std::array<double, 19> a{};
+    for (int n = 2; n < 19; ++n) a[n] = 1.0 / (n * (n - 1.0));
+    return a;
+}();
+
 // 2 * atanh(s) = log((1 + s) / (1 - s)) for |s| <= 0.1716.
 double log_ratio(double s) {
     const double s2 = s * s;
     double sum = 0;
-    for (int n = 23; n >= 3; n -= 2) sum = (sum + 1.0 / n) * s2;
+    for (int n = 23; n >= 3; n -= 2) sum = (sum + kInverse[n]) * s2;
     return 2.0 * s * (1.0 + sum);
 }
 
@@ -26,13 +41,13 @@ double log_ratio(double s) {
 double sin_reduced(double r) {
     const double r2 = r * r;
     double t = 0;
-    for (int n = 17; n >= 3; n -= 2) t = (1.0 - t) * r2 / (n * (n - 1.0));
+    for (int n = 17; n >= 3; n -= 2) t = (1.0 - t) * r2 * kInverseStep[n];
     return r * (1.0 - t);
 }
 double cos_reduced(double r) {
     const double r2 = r * r;
     double t = 0;
-    for (int n = 18; n >= 2; n -= 2) t = (1.0 - t) * r2 / (n * (n - 1.0));
+    for (int n = 18; n >= 2; n -= 2) t = (1.0 - t) * r2 * kInverseStep[n];
     return 1.0 - t;
 }
 
@@ -52,7 +67,7 @@ double pexp(double x) {
     const double r = (x - k * kLn2Hi) - k * kLn2Lo;
     // 1 + r + r^2/2! + ... + r^14/14!, |r| <= 0.35
     double p = 1.0;
-    for (int n = 14; n >= 1; --n) p = 1.0 + p * r / n;
+    for (int n = 14; n >= 1; --n) p = 1.0 + p * r * kInverse[n];
     return std::ldexp(p, static_cast<int>(k));
 }
 
@@ -113,7 +128,7 @@ double patan(double x) {
     }
     const double t2 = t * t;
     double sum = 0;
-    for (int n = 29; n >= 3; n -= 2) sum = (1.0 / n - sum) * t2;
+    for (int n = 29; n >= 3; n -= 2) sum = (kInverse[n] - sum) * t2;
     return base + t * (1.0 - sum);
 }
 

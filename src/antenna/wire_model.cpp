@@ -23,6 +23,7 @@ constexpr GaussRule kGauss4{
     {-0.86113631159405257522, -0.33998104358485626480, 0.33998104358485626480, 0.86113631159405257522},
     {0.34785484513745385737, 0.65214515486254614263, 0.65214515486254614263, 0.34785484513745385737}};
 constexpr GaussRule kGauss2{2, {-0.57735026918962576451, 0.57735026918962576451, 0, 0}, {1, 1, 0, 0}};
+constexpr GaussRule kGauss1{1, {0, 0, 0, 0}, {2, 0, 0, 0}};
 
 // The rule for a cell whose nearest point lies `gap` from the point of observation.
 const GaussRule& rule_for(double gap, double span) { return gap > 2 * span ? kGauss2 : kGauss4; }
@@ -35,8 +36,8 @@ struct CellIntegrals {
 };
 
 // Adds the smooth part, (exp(-j k R) - 1) / R, over u in [u1, u2] by Gauss in pieces of at most
-// `piece`; the line rises from 0 at u = base over `span`.
-void add_smooth(CellIntegrals& out, double u1, double u2, double base, double span, double k, double rho2,
+// `piece`; the line rises from 0 at u = base, 1 / span a unit of u.
+void add_smooth(CellIntegrals& out, double u1, double u2, double base, double inv_span, double k, double rho2,
                 double piece, const GaussRule& g) {
     const int parts = std::max(1, static_cast<int>(std::ceil((u2 - u1) / piece)));
     const double step = (u2 - u1) / parts;
@@ -50,30 +51,39 @@ void add_smooth(CellIntegrals& out, double u1, double u2, double base, double sp
             psincos(k * r, s, c);
             const Cx term = (g.w[i] * 0.5 * step / r) * Cx{c - 1.0, -s};
             out.flat = out.flat + term;
-            out.rising = out.rising + ((u - base) / span) * term;
+            out.rising = out.rising + ((u - base) * inv_span) * term;
         }
     }
 }
 
-// The 1/R part exactly (its integral is asinh(u / rho), and that of u / R is R), the rest split at the
-// point of observation when that lies inside the cell.
-CellIntegrals cell_integrals(double y, double y1, double y2, double k, double rho, double piece) {
-    const double u1 = y1 - y;
-    const double u2 = y2 - y;
-    const double span = u2 - u1;
-    const double ash = pasinh(u2 / rho) - pasinh(u1 / rho);
-    const double r1 = std::sqrt(u1 * u1 + rho * rho);
-    const double r2 = std::sqrt(u2 * u2 + rho * rho);
-    CellIntegrals out{{ash, 0}, {((r2 - r1) - u1 * ash) / span, 0}};
+// The integrals of every cell seen from y, the cells lying edge to edge: the 1/R part exactly (its
+// integral is asinh(u / rho), and that of u / R is R, each taken once at each edge), the rest split
+// at the point of observation when that lies inside the cell.
+void cell_integrals(std::vector<CellIntegrals>& out, double y, const std::vector<double>& edges, double k,
+                    double rho, double piece) {
     const double rho2 = rho * rho;
-    if (u1 < 0 && u2 > 0) {
-        add_smooth(out, u1, 0, u1, span, k, rho2, piece, kGauss4);
-        add_smooth(out, 0, u2, u1, span, k, rho2, piece, kGauss4);
-    } else {
-        const double gap = u1 >= 0 ? u1 : -u2;
-        add_smooth(out, u1, u2, u1, span, k, rho2, piece, rule_for(gap, span));
+    double u1 = edges[0] - y;
+    double ash1 = pasinh(u1 / rho);
+    double r1 = std::sqrt(u1 * u1 + rho2);
+    for (std::size_t h = 0; h + 1 < edges.size(); ++h) {
+        const double u2 = edges[h + 1] - y;
+        const double ash2 = pasinh(u2 / rho);
+        const double r2 = std::sqrt(u2 * u2 + rho2);
+        const double inv_span = 1.0 / (u2 - u1);
+        const double ash = ash2 - ash1;
+        CellIntegrals& c = out[h];
+        c = {{ash, 0}, {((r2 - r1) - u1 * ash) * inv_span, 0}};
+        if (u1 < 0 && u2 > 0) {
+            add_smooth(c, u1, 0, u1, inv_span, k, rho2, piece, kGauss4);
+            add_smooth(c, 0, u2, u1, inv_span, k, rho2, piece, kGauss4);
+        } else {
+            const double gap = u1 >= 0 ? u1 : -u2;
+            add_smooth(c, u1, u2, u1, inv_span, k, rho2, piece, rule_for(gap, u2 - u1));
+        }
+        u1 = u2;
+        ash1 = ash2;
+        r1 = r2;
     }
-    return out;
 }
 
 // The image's share over a cell: the kernel at distance 2h below, each point weighted by the ground's
@@ -85,7 +95,9 @@ CellIntegrals image_integrals(double y, double y1, double y2, double k, double t
     const int parts = std::max(1, static_cast<int>(std::ceil(span / piece)));
     const double step = span / parts;
     const double near = u1 >= 0 ? u1 : (u1 + span <= 0 ? -(u1 + span) : 0);
-    const GaussRule& g = rule_for(std::sqrt(near * near + two_h * two_h), span);
+    // The image lies at least 2h away, so a cell far from it (as most are) takes one point.
+    const double gap = std::sqrt(near * near + two_h * two_h);
+    const GaussRule& g = gap > 4 * span ? kGauss1 : rule_for(gap, span);
     CellIntegrals out;
     for (int p = 0; p < parts; ++p) {
         const double mid = u1 + (p + 0.5) * step;
@@ -233,15 +245,21 @@ Cx feed_impedance(const TrapDipole& d, const Ground& g, double f_hz, const std::
     // The ground's complex relative permittivity, for the time factor exp(j w t).
     const Cx eps{g.eps_r, -g.sigma / (w * kEps0)};
     const double two_h = 2 * g.height_m;
-    auto integrals = [&](double y, std::size_t h) {
-        CellIntegrals r = cell_integrals(y, cell_lo[h], cell_hi[h], k, a, piece);
+    std::vector<double> edges(n_seg + 2);
+    for (std::size_t h = 0; h <= n_seg; ++h) edges[h] = cell_lo[h];
+    edges[n_seg + 1] = cell_hi[n_seg];
+    // Every cell seen from y: the wire's own, and its image's.
+    std::vector<CellIntegrals> seen(n_seg + 1);
+    auto observe = [&](double y) {
+        cell_integrals(seen, y, edges, k, a, piece);
         if (g.present) {
-            const CellIntegrals img =
-                image_integrals(y, cell_lo[h], cell_hi[h], k, two_h, eps, std::min(piece, two_h));
-            r.flat = r.flat + img.flat;
-            r.rising = r.rising + img.rising;
+            for (std::size_t h = 0; h <= n_seg; ++h) {
+                const CellIntegrals img =
+                    image_integrals(y, cell_lo[h], cell_hi[h], k, two_h, eps, std::min(piece, two_h));
+                seen[h].flat = seen[h].flat + img.flat;
+                seen[h].rising = seen[h].rising + img.rising;
+            }
         }
-        return r;
     };
 
     // The scalar potential at each boundary up to the middle segment's far end, of each cell's charge,
@@ -249,16 +267,16 @@ Cx feed_impedance(const TrapDipole& d, const Ground& g, double f_hz, const std::
     const std::size_t cells = n_seg + 1;
     std::vector<Cx> pot((mid + 2) * cells);
     for (std::size_t p = 0; p <= mid + 1; ++p) {
-        for (std::size_t h = 0; h < cells; ++h) {
-            pot[p * cells + h] = integrals(b[p], h).flat * Cx{1.0 / (cell_hi[h] - cell_lo[h]), 0};
-        }
+        observe(b[p]);
+        for (std::size_t h = 0; h < cells; ++h)
+            pot[p * cells + h] = (1.0 / (cell_hi[h] - cell_lo[h])) * seen[h].flat;
     }
-    std::vector<CellIntegrals> at_centre(cells);
     std::vector<Cx> full_row(n_seg);
     std::vector<Cx> z(unknowns * unknowns);
     for (std::size_t m = 0; m < unknowns; ++m) {
         const double len_m = b[m + 1] - b[m];
-        for (std::size_t h = 0; h < cells; ++h) at_centre[h] = integrals(centre[m], h);
+        observe(centre[m]);
+        const std::vector<CellIntegrals>& at_centre = seen;
         for (std::size_t n = 0; n < n_seg; ++n) {
             // The current is the line through the centres' values, falling to zero at the wire's ends:
             // I_n's share rises over cell n and falls over cell n + 1, and its charge is

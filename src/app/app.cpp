@@ -16,15 +16,13 @@ constexpr int kScreenMode = 9;
 constexpr int kTextColour = 11;
 constexpr int kBackgroundColour = 17;
 
-} // namespace
-
-void run_application() {
-    CalcState state;
+void prepare_console() {
     set_screen_mode(kScreenMode);
     set_colors(kTextColour, kBackgroundColour);
     clear_screen();
-    print_title_block();
-    Screen next = main_menu_below_title(state);
+}
+
+[[noreturn]] void run_screens(CalcState& state, Screen next) {
     for (;;) {
         // A formula step that faults ends the program with its report, at the cursor.
         try {
@@ -33,6 +31,21 @@ void run_application() {
             report_fault(fault);
         }
     }
+}
+
+} // namespace
+
+void run_application() {
+    CalcState state;
+    prepare_console();
+    print_title_block();
+    run_screens(state, main_menu_below_title(state));
+}
+
+void run_design_face() {
+    CalcState state;
+    prepare_console();
+    run_screens(state, {design_menu, nullptr});
 }
 
 } // namespace torvex

@@ -6,4 +6,7 @@ namespace torvex {
 // the exit screen (or through a report), by throwing EndOfProgram.
 [[noreturn]] void run_application();
 
+// The same console, and the design face's menu in place of the title: the antenna around the trap.
+[[noreturn]] void run_design_face();
+
 } // namespace torvex

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/antenna_commands.h"
 #include "app/batch.h"
 #include "app/calculations.h"
 #include "console/program_end.h"
@@ -43,6 +44,7 @@ std::string help_text() {
         line += width < kSummaryColumn ? std::string(kSummaryColumn - width, ' ') : std::string(3, ' ');
         help += line + std::string(text(c.summary)) + "\n";
     }
+    help += antenna_help_lines(kSummaryColumn);
     help += std::string(text(help_commands_footer)) + std::string(text(help_keys));
     help += std::string(text(help_system_keys)) + std::string(text(help_statuses));
     return help + std::string(text(help_system_statuses));
@@ -235,9 +237,23 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
                                                 args.end());
             const Calculation* command = find_calculation(a);
             for (const std::string& r : rest) {
-                if (r == "-h" || r == "--help") return answer(command ? command_help(*command) : help_text());
+                if (r == "-h" || r == "--help") {
+                    if (auto help = antenna_command_help(a)) return answer(*std::move(help));
+                    return answer(command ? command_help(*command) : help_text());
+                }
             }
             if (auto batch = run_batch(a, rest)) return *std::move(batch);
+            if (auto antenna = run_antenna_command(a, rest)) return *std::move(antenna);
+            if (a == "design" || a == "progetto") {
+                for (const std::string& r : rest) {
+                    if (r == "--plain" || r == "--screen-reader") plain = true;
+                    else return refusal(unknown_option, r);
+                }
+                CommandLine c;
+                c.plain = plain;
+                c.design = true;
+                return c;
+            }
             return refusal(unknown_command, a);
         }
         if (a == "-h" || a == "--help") return answer(help_text());

@@ -36,7 +36,8 @@ struct StreamEnd {
 // has been chosen by then.
 struct CommandLine {
     bool start = true;
-    bool plain = false; // --plain or --screen-reader: the screens as plain lines
+    bool plain = false;  // --plain or --screen-reader: the screens as plain lines
+    bool design = false; // torvex design (or progetto): the design face instead of the calculator
     int status = 0;
     std::string out; // for standard output (--help, --version)
     std::string err; // for standard error (a one-line message, status 2)

@@ -31,7 +31,17 @@
     /* the window too small for the screen */ \
     X(too_small_notice) \
     /* the plain face's own words: the farewell's Morse, and the prompts of its waits for a key */ \
-    X(plain_morse) X(plain_choice) X(plain_go_on) X(plain_leave)
+    X(plain_morse) X(plain_choice) X(plain_go_on) X(plain_leave) \
+    /* the design face: its menu, its screens' titles, prompts and results */ \
+    X(design_menu_heading) X(design_menu_reactance) X(design_menu_trap) X(design_menu_dipole) \
+    X(design_menu_coax) X(design_menu_coil) X(design_menu_exit) \
+    X(design_prompt_l) X(design_prompt_c) X(design_prompt_at) X(design_prompt_fr) X(design_prompt_x) \
+    X(design_prompt_band1) X(design_prompt_band2) X(design_prompt_band3) X(design_prompt_wire) \
+    X(design_prompt_x1) X(design_prompt_x2) X(design_prompt_height) X(design_prompt_former) \
+    X(design_prompt_coax) X(design_prompt_cprime) X(design_prompt_d) X(design_prompt_len) X(design_prompt_n) \
+    X(design_inductive) X(design_capacitive) X(design_sections) X(design_half) X(design_total) \
+    X(design_traps) X(design_feed) X(design_coax_cut) X(design_coil_length) X(design_screens_l) \
+    X(design_c_self) X(design_srf) X(design_free_space) X(design_over_ground)
 
 #define TORVEX_PLAIN_TEXTS(X) \
     /* the letters a question of the screens offers, those that answer yes, and the one that does the
@@ -54,5 +64,17 @@
     X(batch_unreadable) X(batch_unit_refused) X(batch_it_takes) X(batch_bare_number) \
     X(batch_mixed_units) X(batch_name_different_units) X(batch_too_large) X(batch_empty_range) X(batch_zero_step) \
     X(batch_too_many_values) X(batch_too_many_rows) X(batch_at_least_one) X(batch_json_or_csv) \
-    X(range_at_least_one) X(lang_unknown)
+    X(range_at_least_one) X(lang_unknown) \
+    /* the antenna commands: what each computes, their labels, warnings and refusals */ \
+    X(summary_reactance) X(summary_trap) X(summary_dipole) X(summary_coax_trap) X(summary_solenoid) \
+    X(summary_design) \
+    X(ant_help_units) X(ant_label_acts_as) X(ant_inductive) X(ant_capacitive) X(ant_label_band) \
+    X(ant_label_trap) X(ant_label_section) X(ant_label_half) X(ant_label_total) X(ant_label_coax) \
+    X(ant_label_coil_length) X(ant_label_screens_l) X(ant_label_difference) X(ant_label_c_self) \
+    X(ant_label_srf) X(ant_warn_wheeler) X(ant_warn_screens_formula) X(ant_warn_medhurst) \
+    X(ant_no_range) X(ant_must_be_positive) X(ant_one_of) X(ant_at_resonance) X(ant_reactance_sign) \
+    X(ant_band_count) X(ant_band_range) X(ant_bands_close) X(ant_trap_count) X(ant_trap_value) \
+    X(ant_trap_below_band) X(ant_wire_size) X(ant_height) X(ant_no_length) X(ant_trap_fr_count) \
+    X(ant_ground_needs_height) X(ant_ground_unknown) X(ant_cprime_or_z0) X(ant_vf_range) X(ant_coax_turns) \
+    X(ant_wire_does_not_fit) X(ant_l_out_of_reach) X(ant_coil_size)
 // clang-format on

@@ -122,7 +122,11 @@ Outcome run_program(const Run& r, int deadline_ms = 10000) {
     std::atomic<bool> stop{false};
     std::thread writer;
     if (r.in == Input::Keys) {
-        EXPECT_EQ(::write(in[1], r.keys.data(), r.keys.size()), static_cast<ssize_t>(r.keys.size()));
+        // A program that ends before it reads (its first write failed) leaves the pipe without a
+        // reader: the keys then find EPIPE, which is the program's end and no fault of the run.
+        const ssize_t written = ::write(in[1], r.keys.data(), r.keys.size());
+        EXPECT_TRUE(written == static_cast<ssize_t>(r.keys.size()) || (written < 0 && errno == EPIPE))
+            << std::strerror(errno);
         ::close(in[1]);
     } else if (r.in == Input::Endless) {
         writer = std::thread([fd = in[1], &stop] {

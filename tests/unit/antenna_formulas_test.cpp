@@ -231,9 +231,9 @@ TEST(AntennaDipole, SameBitsOnEveryPlatform) {
                        12,
                        GroundKind::average});
     ASSERT_EQ(r.fault, DesignFault::none);
-    EXPECT_EQ(bits_of(r.design.sections_m[0]), 0x400455f10d9f6e60U);
-    EXPECT_EQ(bits_of(r.design.sections_m[1]), 0x3ffc03d227300955U);
-    EXPECT_EQ(bits_of(r.design.sections_m[2]), 0x40111fa3950964f2U);
+    EXPECT_EQ(bits_of(r.design.sections_m[0]), 0x400455f0c8eefbfaU);
+    EXPECT_EQ(bits_of(r.design.sections_m[1]), 0x3ffc03d20c748befU);
+    EXPECT_EQ(bits_of(r.design.sections_m[2]), 0x40111fa4b2540318U);
     EXPECT_EQ(bits_of(solenoid({0.05, 0.05, 20, 1.6e-3}).result.l_h), 0x3eebf6398b6ae144U);
     EXPECT_EQ(bits_of(coax_trap_for({0.04, 0.00495, coax_capacitance(50, 0.66)}, 7.1e6).result.turns),
               0x4025c6b127917dc2U);
