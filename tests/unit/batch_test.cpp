@@ -265,13 +265,13 @@ TEST(Batch, UnitSpellingsNeverChangeAMagnitude) {
               "torvex l: unit not accepted for --fr: '7.1m'; it takes Hz, kHz (k), MHz (M), GHz (G) "
               "(torvex --help lists the options)\n");
     EXPECT_EQ(run(with_value("--c", "1mf")).err,
-              "torvex l: unit not accepted for --c: '1mf'; it takes pF (p), nF (n), uF or \xC2\xB5"
+              "torvex l: unit not accepted for --c: '1mf'; it takes pF (p), nF (n), uF/\xC2\xB5"
               "F (u), F (torvex --help lists the options)\n");
     EXPECT_EQ(run(with_value("--l", "1MH")).err,
-              "torvex c: unit not accepted for --l: '1MH'; it takes nH (n), uH or \xC2\xB5"
+              "torvex c: unit not accepted for --l: '1MH'; it takes nH (n), uH/\xC2\xB5"
               "H (u), mH (m), H (torvex --help lists the options)\n");
     EXPECT_EQ(run(with_value("--d", "1M")).err,
-              "torvex coil: unit not accepted for --d: '1M'; it takes um or \xC2\xB5m, mm, cm, m "
+              "torvex coil: unit not accepted for --d: '1M'; it takes um/\xC2\xB5m, mm, cm, m "
               "(torvex --help lists the options)\n");
     EXPECT_EQ(run(with_value("--n", "20k"), Language::Italian).err,
               "torvex coil: unit\xC3\xA0 non accettata per --n: '20k'; accetta un numero senza unit\xC3\xA0 "
