@@ -11,6 +11,7 @@
 
 #include "app/antenna_commands.h"
 #include "app/batch.h"
+#include "app/batch_values.h"
 #include "app/calculations.h"
 #include "console/program_end.h"
 
@@ -79,15 +80,17 @@ std::string command_help(const Calculation& c) {
             if (!names.empty()) names += ", ";
             names += "--" + std::string(name) + " " + std::string(text(input.value_name));
         }
-        std::string about = input.unit.empty() || input.unit_examples.empty()
-                                ? std::string(text(command_help_no_unit))
-                                : filled(text(command_help_unit), {input.unit, input.unit_examples});
+        const std::string_view units = accepted_units(input.quantity);
+        std::string about = units.empty() ? std::string(text(command_help_no_unit))
+                                          : filled(text(command_help_unit), {input.unit, units});
         if (input.accepted != nullptr) about += "; " + std::string(text(input.accepted_text));
         help += "  " + names + "\n      " + about + "\n";
+        if (!input.unit_examples.empty())
+            help += "      " + filled(text(command_help_for_example), {input.unit_examples}) + "\n";
         example.push_back("--" + std::string(input.names[0]));
         example.emplace_back(input.example);
     }
-    help += std::string(text(command_help_spellings)) + std::string(text(command_help_rows));
+    help += "\n" + std::string(text(command_help_spellings)) + std::string(text(command_help_rows));
     std::string shown = "  $ torvex";
     for (const std::string& piece : example) shown += " " + piece;
     help += "\n" + std::string(text(command_help_example)) + "\n" + shown + "\n";

@@ -185,7 +185,8 @@ constexpr Entry kEntries[] = {
 
     {command_help_usage, "Usage:"},
     {command_help_options, "Options:"},
-    {command_help_unit, "in {}, or with a unit and an SI prefix ({})"},
+    {command_help_unit, "in {}, or with a unit: {}"},
+    {command_help_for_example, "for example {}"},
     {command_help_no_unit, "a number without a unit"},
     {command_help_spellings, "A number is written as at the entry line (7000, 1e3, &H1B58) or with a\n"
                              "decimal comma (7,5); an option may also be given as --NAME=VALUE.\n"},

@@ -188,7 +188,8 @@ constexpr Entry kEntries[] = {
 
     {command_help_usage, "Uso:"},
     {command_help_options, "Opzioni:"},
-    {command_help_unit, "in {}, oppure con unità e prefisso SI ({})"},
+    {command_help_unit, "in {}, oppure con un'unità: {}"},
+    {command_help_for_example, "per esempio {}"},
     {command_help_no_unit, "un numero senza unità"},
     {command_help_spellings, "Un numero si scrive come nella riga di inserimento (7000, 1e3, &H1B58) o con\n"
                              "la virgola decimale (7,5); l'opzione anche come --NOME=VALORE.\n"},

@@ -53,7 +53,7 @@
     X(help_usage) X(help_commands_heading) X(help_commands_footer) X(help_keys) X(help_statuses) \
     X(help_system_keys) X(help_system_statuses) X(version) \
     X(unknown_option) X(unknown_command) X(see_help) X(write_error) \
-    X(command_help_usage) X(command_help_options) X(command_help_unit) X(command_help_no_unit) \
+    X(command_help_usage) X(command_help_options) X(command_help_unit) X(command_help_for_example) X(command_help_no_unit) \
     X(command_help_spellings) X(command_help_rows) X(command_help_example) \
     /* the batch commands: what each computes, the names of its values, its refusals */ \
     X(summary_l) X(summary_c) X(summary_fr) X(summary_coil) X(summary_turns) \
