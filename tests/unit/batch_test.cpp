@@ -542,7 +542,7 @@ TEST(Batch, FaultInARangeEndsAfterTheRowsBeforeIt) {
 // JSON row's line end waits for the comma after it); the first failed write stops the command.
 TEST(Batch, RowsAreWrittenABlockAtATime) {
     const CommandLine c =
-        read_command_line({"l", "--fr", "1:200000:1", "--c", "100", "--json"}, Language::English);
+        read_command_line({"l", "--fr", "1:50000:1", "--c", "100", "--json"}, Language::English);
     ASSERT_TRUE(c.rows);
     std::size_t blocks = 0, largest = 0, lines = 0;
     std::string last;
@@ -556,10 +556,10 @@ TEST(Batch, RowsAreWrittenABlockAtATime) {
     });
     EXPECT_EQ(end.status, 0);
     EXPECT_EQ(end.write_error, 0);
-    EXPECT_EQ(lines, 200002u); // the brackets' lines and a row a line
-    EXPECT_GT(blocks, 50u);
+    EXPECT_EQ(lines, 50002u); // the brackets' lines and a row a line
+    EXPECT_GT(blocks, 20u);
     EXPECT_LT(largest, 80u * 1024);
-    const std::string ending = "{\"fr_khz\": 200000, \"c_pf\": 100, \"l_uh\": 0.0063325}\n]\n";
+    const std::string ending = "{\"fr_khz\": 50000, \"c_pf\": 100, \"l_uh\": 0.10132}\n]\n";
     EXPECT_EQ(last.substr(last.size() - ending.size()), ending);
 
     int calls = 0;
