@@ -594,27 +594,35 @@
   }
 
   // ---- runs of the program -------------------------------------------------------------------------
-  const host = {
-    show,
-    lines: addLines,
-    // The program's arguments, beside its name.
-    arguments: () => [],
-    peekEvent: () => (events.length ? events[0] : null),
-    takeEvent: () => events.shift() || null,
-    // Resolves once an event is queued, or after timeoutMs (negative: only on an event).
-    waitEvent(timeoutMs) {
-      if (events.length) return Promise.resolve();
-      return new Promise((resolve) => {
-        let timer = null;
-        wake = () => {
-          wake = null;
-          if (timer !== null) clearTimeout(timer);
-          resolve();
-        };
-        if (timeoutMs >= 0) timer = setTimeout(wake, timeoutMs);
-      });
-    },
-  };
+  // Each run has a host of its own: a run left behind (the language changed under it) shows nothing,
+  // takes no key and waits for ever, and its end is not the page's.
+  let runNumber = 0;
+  function hostOf(run) {
+    const current = () => run === runNumber;
+    return {
+      show: (...frame) => { if (current()) show(...frame); },
+      lines: (text) => { if (current()) addLines(text); },
+      // The program's arguments, beside its name: the language chosen on the page.
+      arguments: () => ["--lang", boot.lang],
+      peekEvent: () => (current() && events.length ? events[0] : null),
+      takeEvent: () => (current() ? events.shift() || null : null),
+      // Resolves once an event is queued, or after timeoutMs (negative: only on an event).
+      waitEvent(timeoutMs) {
+        if (!current()) return new Promise(() => {});
+        if (events.length) return Promise.resolve();
+        return new Promise((resolve) => {
+          let timer = null;
+          const woken = () => {
+            if (wake === woken) wake = null;
+            if (timer !== null) clearTimeout(timer);
+            resolve();
+          };
+          wake = woken;
+          if (timeoutMs >= 0) timer = setTimeout(woken, timeoutMs);
+        });
+      },
+    };
+  }
 
   function setStatus(text, error = false) {
     statusLine.textContent = text;
@@ -653,21 +661,23 @@
 
   // Each run is a fresh instance of the program, so nothing of the last run is left over. The first
   // run takes the keys typed while the page loaded.
-  function start() {
-    if (state === "running") return;
-    if (state === "ended") {
+  // again: a new run in place of the one under way (the language changed).
+  function start(again = false) {
+    if (state === "running" && !again) return;
+    if (state === "ended" || again) {
       events.length = 0;
       openLine = null;
       addLines("\n"); // the new run's lines are set off by an empty one
       toSay = [];
     }
     state = "running";
+    const run = ++runNumber;
     window.torvex.running = true;
     stats.runs += 1;
     performance.mark("torvex:start");
     setStatus("");
     const options = {
-      torvexHost: host,
+      torvexHost: hostOf(run),
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
     };
@@ -680,9 +690,9 @@
     createTorvex(options)
       // The promise of an asynchronous call settles when main has returned: the program has ended.
       .then((program) => program.ccall("main", "number", ["number", "number"], [0, 0], { async: true }))
-      .then((status) => ended(status), (error) => {
+      .then((status) => { if (run === runNumber) ended(status); }, (error) => {
         console.error(error);
-        ended(-1);
+        if (run === runNumber) ended(-1);
       });
   }
 
@@ -752,7 +762,7 @@
     start();
   }
 
-  // ---- the language: the page's words at once, and the program's from a new run -------------------
+  // ---- the language: the page's words at once, and the program's in a new run at once -------------
   function setUpLanguage() {
     const select = $("lang");
     for (const [code, name] of boot.languages) {
@@ -768,6 +778,7 @@
       boot.choose(select.value);
       setInputMode();
       if (state === "ended") setStatus(say("ended"));
+      if (state === "running") start(true); // the program speaks the language it starts with
       focusInput();
     });
   }

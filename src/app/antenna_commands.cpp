@@ -121,7 +121,7 @@ double value_of(std::string_view option, std::string_view written, const Quantit
     default: throw Failure{words(batch_unreadable) + what};
     }
     if (v.range || v.count != 1) throw Failure{words(ant_no_range) + what};
-    return v.at(0);
+    return static_cast<double>(v.at(0));
 }
 
 double required(const Given& g, std::string_view name, const Quantity& q) {

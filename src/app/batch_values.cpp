@@ -66,12 +66,12 @@ struct UnitRules {
 const std::array<UnitRules, 4> kUnits = {{
     {"Hz", true, kHertzPrefixes, "Hz, kHz (k), MHz (M), GHz (G)"},
     {"F", true, kFaradPrefixes,
-     "pF (p), nF (n), uF or \xC2\xB5"
+     "pF (p), nF (n), uF/\xC2\xB5"
      "F (u), F"},
     {"H", true, kHenryPrefixes,
-     "nH (n), uH or \xC2\xB5"
+     "nH (n), uH/\xC2\xB5"
      "H (u), mH (m), H"},
-    {"m", false, kMetrePrefixes, "um or \xC2\xB5m, mm, cm, m"},
+    {"m", false, kMetrePrefixes, "um/\xC2\xB5m, mm, cm, m"},
 }};
 
 const UnitRules* rules_of(const Quantity& q) {

@@ -39,7 +39,7 @@ struct Input {
     TextId label;                   // in a batch command's rows ("FR", "lunghezza")
     TextId value_name;              // in the help's synopsis ("FR", "LUNGH")
     TextId prompt;                  // the screen's prompt
-    std::string_view unit_examples; // other ways to write it, for the help ("7MHz, 7050kHz")
+    std::string_view unit_examples; // written with a unit, for the help ("7MHz, 7050kHz")
     std::string_view example;       // the help's worked example
     // What the screen asks again for, and a command refuses: none when every number is taken. The
     // values accepted are an interval (a command's range is taken when both its ends are).

@@ -11,6 +11,7 @@
 
 #include "app/antenna_commands.h"
 #include "app/batch.h"
+#include "app/batch_values.h"
 #include "app/calculations.h"
 #include "console/program_end.h"
 
@@ -79,15 +80,17 @@ std::string command_help(const Calculation& c) {
             if (!names.empty()) names += ", ";
             names += "--" + std::string(name) + " " + std::string(text(input.value_name));
         }
-        std::string about = input.unit.empty() || input.unit_examples.empty()
-                                ? std::string(text(command_help_no_unit))
-                                : filled(text(command_help_unit), {input.unit, input.unit_examples});
+        const std::string_view units = accepted_units(input.quantity);
+        std::string about = units.empty() ? std::string(text(command_help_no_unit))
+                                          : filled(text(command_help_unit), {input.unit, units});
         if (input.accepted != nullptr) about += "; " + std::string(text(input.accepted_text));
         help += "  " + names + "\n      " + about + "\n";
+        if (!input.unit_examples.empty())
+            help += "      " + filled(text(command_help_for_example), {input.unit_examples}) + "\n";
         example.push_back("--" + std::string(input.names[0]));
         example.emplace_back(input.example);
     }
-    help += std::string(text(command_help_spellings)) + std::string(text(command_help_rows));
+    help += "\n" + std::string(text(command_help_spellings)) + std::string(text(command_help_rows));
     std::string shown = "  $ torvex";
     for (const std::string& piece : example) shown += " " + piece;
     help += "\n" + std::string(text(command_help_example)) + "\n" + shown + "\n";
@@ -224,6 +227,7 @@ LanguageAsked take_language(std::vector<std::string>& args) {
 CommandLine read_arguments(const std::vector<std::string>& args) {
     bool options_ended = false;
     bool plain = false;
+    bool design = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (!options_ended && a == "--") {
@@ -231,6 +235,12 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
             continue;
         }
         const bool option = !options_ended && a.size() > 1 && a[0] == '-';
+        if (!option && !design && (a == "design" || a == "progetto")) {
+            // The design face: the screens' options may stand before or after it.
+            design = true;
+            continue;
+        }
+        if (!option && design) return refusal(unknown_command, a);
         if (!option) {
             // The first operand names a batch command; its options follow it.
             const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
@@ -244,16 +254,6 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
             }
             if (auto batch = run_batch(a, rest)) return *std::move(batch);
             if (auto antenna = run_antenna_command(a, rest)) return *std::move(antenna);
-            if (a == "design" || a == "progetto") {
-                for (const std::string& r : rest) {
-                    if (r == "--plain" || r == "--screen-reader") plain = true;
-                    else return refusal(unknown_option, r);
-                }
-                CommandLine c;
-                c.plain = plain;
-                c.design = true;
-                return c;
-            }
             return refusal(unknown_command, a);
         }
         if (a == "-h" || a == "--help") return answer(help_text());
@@ -266,6 +266,7 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
     }
     CommandLine c;
     c.plain = plain;
+    c.design = design;
     return c;
 }
 

@@ -145,7 +145,10 @@ void check_design(const DesignResult& r, const std::string& said, const std::str
     const std::string deck = std::string(TORVEX_NEC_WORK) + "/" + name + ".nec";
     const std::string out = std::string(TORVEX_NEC_WORK) + "/" + name + ".out";
     std::ofstream(deck) << nec_deck(r.design.wire, r.design.ground, r.design.bands_hz, said);
-    const std::string command = std::string(TORVEX_NEC2C) + " -i" + deck + " -o" + out + " > /dev/null 2>&1";
+    // nec2c refuses a file name longer than 80 characters, and a build folder's path may be longer:
+    // it runs in the work folder and is given the bare names.
+    const std::string command = "cd '" + std::string(TORVEX_NEC_WORK) + "' && " + TORVEX_NEC2C + " -i" +
+                                name + ".nec -o" + name + ".out > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::vector<Point> pts = read_output(out);
     for (const double band : r.design.bands_hz) {

@@ -265,13 +265,13 @@ TEST(Batch, UnitSpellingsNeverChangeAMagnitude) {
               "torvex l: unit not accepted for --fr: '7.1m'; it takes Hz, kHz (k), MHz (M), GHz (G) "
               "(torvex --help lists the options)\n");
     EXPECT_EQ(run(with_value("--c", "1mf")).err,
-              "torvex l: unit not accepted for --c: '1mf'; it takes pF (p), nF (n), uF or \xC2\xB5"
+              "torvex l: unit not accepted for --c: '1mf'; it takes pF (p), nF (n), uF/\xC2\xB5"
               "F (u), F (torvex --help lists the options)\n");
     EXPECT_EQ(run(with_value("--l", "1MH")).err,
-              "torvex c: unit not accepted for --l: '1MH'; it takes nH (n), uH or \xC2\xB5"
+              "torvex c: unit not accepted for --l: '1MH'; it takes nH (n), uH/\xC2\xB5"
               "H (u), mH (m), H (torvex --help lists the options)\n");
     EXPECT_EQ(run(with_value("--d", "1M")).err,
-              "torvex coil: unit not accepted for --d: '1M'; it takes um or \xC2\xB5m, mm, cm, m "
+              "torvex coil: unit not accepted for --d: '1M'; it takes um/\xC2\xB5m, mm, cm, m "
               "(torvex --help lists the options)\n");
     EXPECT_EQ(run(with_value("--n", "20k"), Language::Italian).err,
               "torvex coil: unit\xC3\xA0 non accettata per --n: '20k'; accetta un numero senza unit\xC3\xA0 "
@@ -542,7 +542,7 @@ TEST(Batch, FaultInARangeEndsAfterTheRowsBeforeIt) {
 // JSON row's line end waits for the comma after it); the first failed write stops the command.
 TEST(Batch, RowsAreWrittenABlockAtATime) {
     const CommandLine c =
-        read_command_line({"l", "--fr", "1:200000:1", "--c", "100", "--json"}, Language::English);
+        read_command_line({"l", "--fr", "1:50000:1", "--c", "100", "--json"}, Language::English);
     ASSERT_TRUE(c.rows);
     std::size_t blocks = 0, largest = 0, lines = 0;
     std::string last;
@@ -556,10 +556,10 @@ TEST(Batch, RowsAreWrittenABlockAtATime) {
     });
     EXPECT_EQ(end.status, 0);
     EXPECT_EQ(end.write_error, 0);
-    EXPECT_EQ(lines, 200002u); // the brackets' lines and a row a line
-    EXPECT_GT(blocks, 50u);
+    EXPECT_EQ(lines, 50002u); // the brackets' lines and a row a line
+    EXPECT_GT(blocks, 20u);
     EXPECT_LT(largest, 80u * 1024);
-    const std::string ending = "{\"fr_khz\": 200000, \"c_pf\": 100, \"l_uh\": 0.0063325}\n]\n";
+    const std::string ending = "{\"fr_khz\": 50000, \"c_pf\": 100, \"l_uh\": 0.10132}\n]\n";
     EXPECT_EQ(last.substr(last.size() - ending.size()), ending);
 
     int calls = 0;

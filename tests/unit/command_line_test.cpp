@@ -3,7 +3,9 @@
 
 #include <sstream>
 
+#include "app/calculations.h"
 #include "app/command_line.h"
+#include "support/batch_answer.h"
 
 namespace torvex::testing {
 namespace {
@@ -148,6 +150,41 @@ TEST(CommandLine, HelpSpeaksOfItsSystem) {
             EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
         for (const char* text : absent) EXPECT_EQ(help.find(text), std::string::npos) << text << "\n" << help;
         EXPECT_EQ(help.find("\n\n\n"), std::string::npos) << help; // the pieces join without a gap
+    }
+}
+
+// Each command's help is made from its record: every option with its longer name and its unit, and a
+// worked example whose answer is what the command answers; it fits 80 columns in every language. The
+// general help has a line for each command.
+TEST(CommandLine, EachCommandsHelpComesFromItsRecord) {
+    for (Language l : {EN, IT}) {
+        const std::string general = read_command_line({"--help"}, l).out;
+        for (const Calculation& c : calculations()) {
+            const std::string command(c.command);
+            SCOPED_TRACE(command);
+            const CommandLine help = read_command_line({command, "--help"}, l);
+            EXPECT_EQ(help.status, 0);
+            EXPECT_NE(general.find("  torvex " + command + " --"), std::string::npos);
+            std::vector<std::string> example{command};
+            for (const Input& input : c.inputs) {
+                EXPECT_NE(help.out.find("--" + std::string(input.names[0]) + " "), std::string::npos);
+                EXPECT_NE(help.out.find("--" + std::string(input.names[1]) + " "), std::string::npos);
+                if (!input.unit.empty()) {
+                    EXPECT_NE(help.out.find("in " + std::string(input.unit)), std::string::npos);
+                }
+                example.push_back("--" + std::string(input.names[0]));
+                example.emplace_back(input.example);
+            }
+            const CommandLine answer = answered(example, l);
+            ASSERT_EQ(answer.status, 0) << answer.err;
+            EXPECT_NE(help.out.find("\n  " + answer.out), std::string::npos) << help.out;
+            std::istringstream lines(help.out);
+            for (std::string line; std::getline(lines, line);) {
+                std::size_t columns = 0;
+                for (unsigned char ch : line) columns += (ch & 0xc0u) != 0x80u;
+                EXPECT_LE(columns, 80u) << line;
+            }
+        }
     }
 }
 

@@ -73,7 +73,7 @@ script="$work/answers.sh"
   for c in "${cases[@]}"; do echo "${italian[*]} wine '$exe' '$c'"; done
   echo 'echo "--- done"; sleep 600'
 } > "$script"
-tmux_ new-session -d -s texts -x 100 -y 60 "bash '$script'"
+tmux_ new-session -d -s texts -x 100 -y 100 "bash '$script'"
 for _ in $(seq 300); do
   tmux_ capture-pane -p -t texts | grep -q -- "^--- done" && break
   sleep 0.1

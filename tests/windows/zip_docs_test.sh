@@ -35,7 +35,8 @@ for pair in README.txt=packaging/windows/README.txt LEGGIMI.txt=packaging/window
 done
 
 for guide in README.txt LEGGIMI.txt; do
-  for text in 'torvex.exe l --fr 7MHz --c 100p' '.\torvex.exe l --fr' 'torvex.exe --plain' '--csv'; do
+  for text in 'torvex.exe l --fr 7MHz --c 100p' '.\torvex.exe l --fr' 'torvex.exe --plain' '--csv' \
+              'torvex.exe --lang en'; do
     grep -qF -- "$text" "$work/$guide" || fail "$guide does not show: $text"
   done
 done
