@@ -3,6 +3,7 @@
 
 #include "app/banners.h"
 #include "app/calc_state.h"
+#include "app/design_screens.h"
 #include "app/screens.h"
 #include "console/console.h"
 #include "console/program_end.h"
@@ -16,12 +17,6 @@ constexpr int kScreenMode = 9;
 constexpr int kTextColour = 11;
 constexpr int kBackgroundColour = 17;
 
-void prepare_console() {
-    set_screen_mode(kScreenMode);
-    set_colors(kTextColour, kBackgroundColour);
-    clear_screen();
-}
-
 [[noreturn]] void run_screens(CalcState& state, Screen next) {
     for (;;) {
         // A formula step that faults ends the program with its report, at the cursor.
@@ -33,18 +28,24 @@ void prepare_console() {
     }
 }
 
+void prepare_screen() {
+    set_screen_mode(kScreenMode);
+    set_colors(kTextColour, kBackgroundColour);
+    clear_screen();
+}
+
 } // namespace
 
 void run_application() {
     CalcState state;
-    prepare_console();
+    prepare_screen();
     print_title_block();
     run_screens(state, main_menu_below_title(state));
 }
 
 void run_design_face() {
     CalcState state;
-    prepare_console();
+    prepare_screen();
     run_screens(state, {design_menu, nullptr});
 }
 

@@ -5,8 +5,7 @@ namespace torvex {
 // Prepares the console, shows the title and runs the screens. Never returns: the program ends inside
 // the exit screen (or through a report), by throwing EndOfProgram.
 [[noreturn]] void run_application();
-
-// The same console, and the design face's menu in place of the title: the antenna around the trap.
+// The same for the design face (the antenna around the trap): its menu in place of the main menu.
 [[noreturn]] void run_design_face();
 
 } // namespace torvex

@@ -227,6 +227,7 @@ LanguageAsked take_language(std::vector<std::string>& args) {
 CommandLine read_arguments(const std::vector<std::string>& args) {
     bool options_ended = false;
     bool plain = false;
+    bool design = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (!options_ended && a == "--") {
@@ -234,6 +235,12 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
             continue;
         }
         const bool option = !options_ended && a.size() > 1 && a[0] == '-';
+        if (!option && !design && (a == "design" || a == "progetto")) {
+            // The design face: the screens' options may stand before or after it.
+            design = true;
+            continue;
+        }
+        if (!option && design) return refusal(unknown_command, a);
         if (!option) {
             // The first operand names a batch command; its options follow it.
             const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
@@ -247,16 +254,6 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
             }
             if (auto batch = run_batch(a, rest)) return *std::move(batch);
             if (auto antenna = run_antenna_command(a, rest)) return *std::move(antenna);
-            if (a == "design" || a == "progetto") {
-                for (const std::string& r : rest) {
-                    if (r == "--plain" || r == "--screen-reader") plain = true;
-                    else return refusal(unknown_option, r);
-                }
-                CommandLine c;
-                c.plain = plain;
-                c.design = true;
-                return c;
-            }
             return refusal(unknown_command, a);
         }
         if (a == "-h" || a == "--help") return answer(help_text());
@@ -269,6 +266,7 @@ CommandLine read_arguments(const std::vector<std::string>& args) {
     }
     CommandLine c;
     c.plain = plain;
+    c.design = design;
     return c;
 }
 

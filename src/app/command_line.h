@@ -37,7 +37,7 @@ struct StreamEnd {
 struct CommandLine {
     bool start = true;
     bool plain = false;  // --plain or --screen-reader: the screens as plain lines
-    bool design = false; // torvex design (or progetto): the design face instead of the calculator
+    bool design = false; // torvex design (or progetto): the design face in place of the main menu
     int status = 0;
     std::string out; // for standard output (--help, --version)
     std::string err; // for standard error (a one-line message, status 2)

@@ -24,8 +24,6 @@ Screen coil_l(CalcState& s, const Calculation* calc);
 Screen turns(CalcState& s, const Calculation* calc);
 // The turns for the L just computed by the L screen, whose record it is given.
 Screen turns_for_l(CalcState& s, const Calculation* calc);
-// The design face's menu (the antenna around the trap), drawn in full.
-Screen design_menu(CalcState& s, const Calculation* calc);
 // The farewell: it never returns, the program ends there.
 [[noreturn]] Screen exit_screen(CalcState& s, const Calculation* calc);
 

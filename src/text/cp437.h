@@ -83,6 +83,9 @@ constexpr char32_t cp437_to_unicode(std::uint8_t c) { return cp437_detail::kGlyp
 // U+0020 gives 32 (never 0), U+00A0 gives 255.
 constexpr std::optional<std::uint8_t> unicode_to_cp437(char32_t u) {
     using cp437_detail::kReverse;
+    // Printable ASCII is its own code: no search, so that the catalogues' many texts stay well within
+    // what a compiler evaluates while it checks them.
+    if (u >= 0x20 && u <= 0x7E) return static_cast<std::uint8_t>(u);
     if (u > 0xFFFF) return std::nullopt;
     const auto it = std::lower_bound(kReverse.begin(), kReverse.end(), u,
                                      [](const auto& r, char32_t v) { return r.unicode < v; });

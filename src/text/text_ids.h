@@ -32,21 +32,44 @@
     X(too_small_notice) \
     /* the plain face's own words: the farewell's Morse, and the prompts of its waits for a key */ \
     X(plain_morse) X(plain_choice) X(plain_go_on) X(plain_leave) \
-    /* the design face: its menu, its screens' titles, prompts and results */ \
-    X(design_menu_heading) X(design_menu_reactance) X(design_menu_trap) X(design_menu_dipole) \
-    X(design_menu_coax) X(design_menu_coil) X(design_menu_exit) \
-    X(design_prompt_l) X(design_prompt_c) X(design_prompt_at) X(design_prompt_fr) X(design_prompt_x) \
-    X(design_prompt_band1) X(design_prompt_band2) X(design_prompt_band3) X(design_prompt_wire) \
-    X(design_prompt_x1) X(design_prompt_x2) X(design_prompt_height) X(design_prompt_former) \
-    X(design_prompt_coax) X(design_prompt_cprime) X(design_prompt_d) X(design_prompt_len) X(design_prompt_n) \
-    X(design_inductive) X(design_capacitive) X(design_sections) X(design_half) X(design_total) \
-    X(design_traps) X(design_feed) X(design_coax_cut) X(design_coil_length) X(design_screens_l) \
-    X(design_c_self) X(design_srf) X(design_free_space) X(design_over_ground)
+    /* the design face: its menu, the refusals and the lines its screens share */ \
+    X(design_menu_heading) X(design_menu_reactance) X(design_menu_trap) \
+    X(design_press_a_key) X(design_refuse_positive) \
+    /* the reactance of a trap, and a trap for a wanted reactance */ \
+    X(design_reactance_title) X(design_prompt_trap_l) X(design_prompt_trap_c) X(design_prompt_at) \
+    X(design_refuse_at_resonance) X(design_result_f0) X(design_result_x_inductive) \
+    X(design_result_x_capacitive) X(design_result_acts_as_l) X(design_result_acts_as_c) \
+    X(design_trap_title) X(design_prompt_trap_f0) X(design_prompt_x_inductive) \
+    X(design_prompt_x_capacitive) X(design_refuse_x_inductive) X(design_refuse_x_capacitive) \
+    X(design_result_l) X(design_result_c) \
+    /* the trap dipole, the coax trap and the exact coil */ \
+    X(design_menu_dipole) X(design_menu_coax_trap) X(design_menu_solenoid) X(design_press_to_retry) \
+    X(design_refuse_negative) X(design_dipole_title) X(design_prompt_band_count) \
+    X(design_refuse_band_count) X(design_prompt_band) X(design_trap_heading) X(design_ask_trap_given) \
+    X(design_prompt_dipole_c) X(design_prompt_dipole_l) X(design_prompt_dipole_x) \
+    X(design_prompt_dipole_f0) X(design_prompt_wire_mm) X(design_ask_over_ground) \
+    X(design_prompt_height) X(design_ask_ground) X(design_refuse_band_range) \
+    X(design_refuse_bands_close) X(design_refuse_trap_below_band) X(design_refuse_wire) \
+    X(design_refuse_trap_value) X(design_refuse_no_length) X(design_feed) X(design_result_bands) \
+    X(design_result_wire) X(design_result_over_ground) X(design_ground_poor) X(design_ground_average) \
+    X(design_ground_good) X(design_result_free_space) X(design_result_trap) X(design_result_x_note) \
+    X(design_result_sections) X(design_result_half) X(design_result_total) X(design_coax_title) \
+    X(design_ask_coax_by) X(design_prompt_turns) X(design_prompt_former) X(design_prompt_coax) \
+    X(design_ask_coax_cable) X(design_prompt_cprime) X(design_prompt_z0) X(design_prompt_vf) \
+    X(design_refuse_vf) X(design_refuse_coax_turns) X(design_result_coax_cut) \
+    X(design_result_coil_length) X(design_warn_wheeler) X(design_solenoid_title) X(design_prompt_mean_d) \
+    X(design_prompt_coil_len) X(design_ask_coil_by) X(design_prompt_wanted_l) \
+    X(design_refuse_wire_does_not_fit) X(design_refuse_l_out_of_reach) X(design_refuse_coil_size) \
+    X(design_result_exact_l) X(design_result_nagaoka) X(design_result_screens_l) \
+    X(design_result_difference) X(design_result_c_self) X(design_result_srf) \
+    X(design_warn_screens_formula) X(design_warn_medhurst)
 
 #define TORVEX_PLAIN_TEXTS(X) \
     /* the letters a question of the screens offers, those that answer yes, and the one that does the
        coil again */ \
     X(yes_no_keys) X(yes_keys) X(again_keys) \
+    /* the letters of the design face's questions: the ground, how a coax trap and a coil are given */ \
+    X(design_ground_keys) X(design_coax_by_keys) X(design_coax_cable_keys) X(design_coil_by_keys) \
     /* the lines left on standard error */ \
     X(note_write_error) X(note_read_error) \
     /* the command line */ \
