@@ -71,7 +71,7 @@ void refuse(TextId refusal) {
 
 double ask_until(const std::string& prompt_cp437, bool (*accepted)(double), TextId refusal) {
     for (;;) {
-        const double v = input_number(prompt_cp437);
+        const auto v = static_cast<double>(input_number(prompt_cp437));
         if (accepted(v)) return v;
         refuse(refusal);
     }
