@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <csignal>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// Single-layer coils and the traps wound of coax (coil.h), in SI units.
 #include "antenna/coil.h"
 
 #include <cctype>

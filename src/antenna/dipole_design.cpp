@@ -1,3 +1,4 @@
+// The trap dipole for two or three bands (dipole_design.h): sections cut to resonate on each band.
 #include "antenna/dipole_design.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
+// A trap dipole written as a NEC-2 card deck (nec_deck.h).
 #include "antenna/nec_deck.h"
 
 #include "antenna/portable_math.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 

@@ -1,3 +1,4 @@
+// Elementary functions from +, -, *, / and sqrt alone: the same bits on every platform (portable_math.h).
 #include "antenna/portable_math.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The parallel L-C trap as the antenna sees it (trap.h), in SI units.
 #include "antenna/trap.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
+// The straight centre-fed wire with its traps, solved by the method of moments (wire_model.h).
 #include "antenna/wire_model.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <vector>

@@ -244,8 +244,9 @@ std::string reactance(const Given& g) {
     a.add("fr_khz", "FR", f0 / 1e3, "kHz");
     a.add("x_ohm", "X", x, "ohm");
     const bool inductive = x > 0;
+    a.line = 1;
     a.fields.push_back({"acts_as", words(ant_label_acts_as),
-                        inductive ? words(ant_inductive) : words(ant_capacitive), "", false, 0});
+                        inductive ? words(ant_inductive) : words(ant_capacitive), "", false, a.line});
     if (g.form == Form::Json) a.fields.back().value = inductive ? "\"inductive\"" : "\"capacitive\"";
     if (inductive) a.add("l_eff_uh", "L", ant::effective_inductance(x, at_khz * 1e3) * 1e6, "\xC2\xB5H");
     else a.add("c_eff_pf", "C", ant::effective_capacitance(x, at_khz * 1e3) * 1e12, "pF");
@@ -361,9 +362,9 @@ std::string dipole(const Given& g) {
         const std::string n = std::to_string(i + 1);
         const std::string t = words(ant_label_trap) + " " + n + " ";
         a.add("trap" + n + "_fr_khz", t + "FR", d.traps[i].f0_hz / 1e3, "kHz");
-        a.add("trap" + n + "_l_uh", t + "L", d.traps[i].l_h * 1e6, "\xC2\xB5H");
-        a.add("trap" + n + "_c_pf", t + "C", d.traps[i].c_f * 1e12, "pF");
-        a.add("trap" + n + "_x_ohm", t + "X", d.traps[i].x_ohm, "ohm");
+        a.add("trap" + n + "_l_uh", "L", d.traps[i].l_h * 1e6, "\xC2\xB5H");
+        a.add("trap" + n + "_c_pf", "C", d.traps[i].c_f * 1e12, "pF");
+        a.add("trap" + n + "_x_ohm", "X", d.traps[i].x_ohm, "ohm");
     }
     a.line = static_cast<int>(d.traps.size()) + 1;
     for (std::size_t i = 0; i < d.sections_m.size(); ++i)
@@ -403,6 +404,7 @@ std::string coax_trap(const Given& g) {
     a.add("fr_khz", "FR", t.f0_hz / 1e3, "kHz");
     a.add("l_uh", "L", t.l_h * 1e6, "\xC2\xB5H");
     a.add("c_pf", "C", t.c_f * 1e12, "pF");
+    a.line = 1;
     a.add("coax_m", words(ant_label_coax), t.coax_m, "m");
     a.add("length_mm", words(ant_label_coil_length), t.length_m * 1e3, "mm");
     if (t.wheeler_out_of_range) a.notes.push_back(words(ant_warn_wheeler));
@@ -436,8 +438,10 @@ std::string solenoid(const Given& g) {
     if (g.has("l")) a.add("turns", "N", r.turns, "");
     a.add("l_uh", "L", s.l_h * 1e6, "\xC2\xB5H");
     a.add("nagaoka_k", "K", s.nagaoka_k, "");
+    a.line = 1;
     a.add("l_screens_uh", words(ant_label_screens_l), s.l_screens_h * 1e6, "\xC2\xB5H");
     a.add("difference_pct", words(ant_label_difference), (s.l_screens_h / s.l_h - 1) * 100, "%");
+    a.line = 2;
     a.add("c_self_pf", words(ant_label_c_self), s.c_self_f * 1e12, "pF");
     a.add("srf_khz", words(ant_label_srf), s.srf_hz / 1e3, "kHz");
     if (s.screens_out_of_range) a.notes.push_back(words(ant_warn_screens_formula));
@@ -459,12 +463,14 @@ const std::array<Command, 5> kCommands = {{
      "--l 8.2 --c 60 --at 3.7MHz"},
     {"trap", summary_trap, "--fr F0 --at F --x X", kTrapOptions, trap, "--fr 14.15MHz --at 7.1MHz --x 300"},
     {"dipole", summary_dipole,
-     "--fr F1,F2[,F3] --wire D (--c C | --l L | --x X)[,...] [--trap-fr T] [--height H [--ground G]] [--nec]",
+     "--fr F1,F2[,F3] --wire D (--c C | --l L | --x X)[,...]\n"
+     "         [--trap-fr T1[,T2]] [--height H [--ground poor|average|good]]\n         [--nec]",
      kDipoleOptions, dipole, "--fr 14150,7100 --wire 2mm --x 300"},
-    {"coax-trap", summary_coax_trap, "(--fr F | --n N) --former D --coax d (--pf-per-m C' | --z0 Z --vf V)",
-     kCoaxOptions, coax_trap, "--fr 7.1MHz --former 40mm --coax 4.95mm --z0 50 --vf 0.66"},
-    {"solenoid", summary_solenoid, "--d D --len LENGTH (--n N | --l L) --wire W", kSolenoidOptions, solenoid,
-     "--d 50mm --len 50mm --n 20 --wire 14AWG"},
+    {"coax-trap", summary_coax_trap,
+     "(--fr F | --n N) --former D --coax d\n         (--pf-per-m C' | --z0 Z --vf V)", kCoaxOptions,
+     coax_trap, "--fr 7.1MHz --former 40mm --coax 4.95mm --z0 50 --vf 0.66"},
+    {"solenoid", summary_solenoid, "--d D --len LENGTH (--n N | --l L)\n         --wire W", kSolenoidOptions,
+     solenoid, "--d 50mm --len 50mm --n 20 --wire 14AWG"},
 }};
 
 const Command* find(std::string_view name) {

@@ -5,7 +5,7 @@
 // plain line face and the batch face all call these, so a result is the same bits whichever asked.
 #include <cstdint>
 
-#include "numeric/checked.h"
+#include "numeric/checked.h" // IWYU pragma: export (the faults the formulas raise)
 
 namespace torvex {
 

@@ -1,3 +1,4 @@
+// The numeric entry line's editing, a pure state machine: keys in, line and cursor out (line_editor.h).
 #include "console/line_editor.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The colours a terminal can show, and an RGB colour reduced to them and written as SGR (colour_depth.h).
 #include "terminal/colour_depth.h"
 
 #include <array>

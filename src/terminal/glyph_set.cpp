@@ -1,3 +1,4 @@
+// What each code page 437 glyph is sent to the terminal as (glyph_set.h).
 #include "terminal/glyph_set.h"
 
 #include "text/cp437.h"

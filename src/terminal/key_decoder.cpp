@@ -1,3 +1,4 @@
+// The bytes a terminal sends turned into keys, by the table of sequences and by time (key_decoder.h).
 #include "terminal/key_decoder.h"
 
 #include <algorithm>

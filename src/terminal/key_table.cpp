@@ -1,3 +1,4 @@
+// The escape sequences terminals send for keys, and the PC codes of those keys (key_table.h).
 #include "terminal/key_table.h"
 
 #include <algorithm>

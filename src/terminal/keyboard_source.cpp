@@ -1,3 +1,4 @@
+// What every keyboard shares: the queue of keys, the decoder, the deadline of a read (keyboard_source.h).
 #include "terminal/keyboard_source.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Terminal multiplexers, and the abilities that each draws right (multiplexer.h).
 #include "terminal/multiplexer.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// What every screen display shares: the renderer, the buffer of one present, the bells (screen_display.h).
 #include "terminal/screen_display.h"
 
 namespace torvex {

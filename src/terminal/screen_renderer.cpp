@@ -1,3 +1,4 @@
+// Frames turned into the fewest bytes that make the terminal show them (screen_renderer.h).
 #include "terminal/screen_renderer.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// What a terminal can do, as data, and the xterm-like set for the rest (terminal_caps.h).
 #include "terminal/terminal_caps.h"
 
 namespace torvex {

@@ -1,7 +1,7 @@
+// The bytes that change a terminal, and what it shows once it has them (terminal_writer.h).
 #include "terminal/terminal_writer.h"
 
 #include "terminal/fixed_sequences.h"
-#include "text/cp437.h"
 
 namespace torvex {
 

@@ -1,3 +1,4 @@
+// The display of redirected standard output: UTF-8 text with CR LF line ends and bells (text_stream.h).
 #include "terminal/text_stream.h"
 
 #include "text/cp437.h"

@@ -1,3 +1,4 @@
+// Code page 437 and Unicode: the glyph of each code, and the code that shows a character (cp437.h).
 #include "text/cp437.h"
 
 namespace torvex {

@@ -23,7 +23,20 @@ std::string batch_value(const std::string& command, const std::vector<std::strin
     const std::size_t at = out.find(name + " = ");
     EXPECT_NE(at, std::string::npos) << out;
     const std::size_t from = at + name.size() + 3;
-    return out.substr(from, out.find(' ', from) - from);
+    return out.substr(from, out.find_first_of(" \n", from) - from);
+}
+
+// A figure of trap n in the dipole command's answer: its line begins "trappola n FR = ", and the
+// figure follows "NAME = " on that line.
+std::string trap_value(const std::vector<std::string>& args, int n, const std::string& name) {
+    const std::string out = run_antenna_command("dipole", args)->out;
+    const std::size_t line = out.find("trappola " + std::to_string(n) + " FR = ");
+    EXPECT_NE(line, std::string::npos) << out;
+    const std::string row = out.substr(line, out.find('\n', line) - line);
+    const std::size_t at = name == "FR" ? row.find("FR = ") : row.find("   " + name + " = ");
+    EXPECT_NE(at, std::string::npos) << row;
+    const std::size_t from = row.find(" = ", at) + 3;
+    return row.substr(from, row.find(' ', from) - from);
 }
 
 // The row that begins with the label, or empty.
@@ -158,11 +171,10 @@ TEST(DesignFace, DipoleShowsTheCommandsDesignAndTheWireToScale) {
     EXPECT_EQ(rows[7], "             FR kHz        L µH          C pF          X ohm");
     const std::string trap1 = row_starting(rows, " Trappola 1");
     const std::string trap2 = row_starting(rows, " Trappola 2");
-    EXPECT_EQ(trap1, " Trappola 1  14150         " + batch_value("dipole", args, "trappola 1 L") + "       " +
-                         batch_value("dipole", args, "trappola 1 C") + "      300");
-    EXPECT_EQ(trap2.substr(trap2.find(" 60 ") + 1), batch_value("dipole", args, "trappola 2 C") +
-                                                        "            " +
-                                                        batch_value("dipole", args, "trappola 2 X"));
+    EXPECT_EQ(trap1, " Trappola 1  14150         " + trap_value(args, 1, "L") + "       " +
+                         trap_value(args, 1, "C") + "      300");
+    EXPECT_EQ(trap2.substr(trap2.find(" 60 ") + 1),
+              trap_value(args, 2, "C") + "            " + trap_value(args, 2, "X"));
     EXPECT_EQ(row_starting(rows, " Tratti dal centro"),
               " Tratti dal centro verso l'esterno: " + batch_value("dipole", args, "tratto 1") + " m  " +
                   batch_value("dipole", args, "tratto 2") + " m  " + batch_value("dipole", args, "tratto 3") +

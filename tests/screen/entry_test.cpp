@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "console/number_input.h"
-#include "screen/screen_texts.h"
 #include "support/app_harness.h"
 
 namespace torvex::testing {

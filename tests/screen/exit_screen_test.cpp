@@ -1,7 +1,6 @@
 // The farewell screen: rows, bells, the end by an ordinary key and by the timed event.
 #include <gtest/gtest.h>
 
-#include "screen/screen_texts.h"
 #include "support/app_harness.h"
 
 namespace torvex::testing {

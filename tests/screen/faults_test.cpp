@@ -1,7 +1,6 @@
 // Arithmetic faults in the formulas: the report row, the closing prompt and the exit status.
 #include <gtest/gtest.h>
 
-#include "screen/screen_texts.h"
 #include "console/program_end.h"
 #include "support/app_harness.h"
 

@@ -1,3 +1,4 @@
+// Key scripts: one short text for the keys a user types (key_script.h).
 #include "support/key_script.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The test doubles of the device seam: scripted keys on a fake clock, a display that keeps every frame.
 #include "support/test_devices.h"
 
 #include "text/cp437.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "terminal/interfaces.h"
 
 namespace torvex::testing {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <csignal>
 #include <map>
 
 #include "term/term_support.h"

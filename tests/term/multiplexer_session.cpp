@@ -1,3 +1,4 @@
+// The built program inside tmux or GNU screen, read back by the multiplexer (multiplexer_session.h).
 #include "term/multiplexer_session.h"
 
 #include <chrono>

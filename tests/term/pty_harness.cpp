@@ -1,3 +1,4 @@
+// The built program in a pseudo-terminal, run as a shell runs a foreground job (pty_harness.h).
 #include "term/pty_harness.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// What the terminal tests share: the first screen, the way through a calculation, the way out.
 #include "term/term_support.h"
 
 #include <chrono>

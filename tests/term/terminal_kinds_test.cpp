@@ -3,7 +3,6 @@
 // not paint them, and plain text where the cursor cannot be placed.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <regex>
 
 #include "term/term_support.h"

@@ -1,3 +1,4 @@
+// The program's output read back by libvterm, a terminal emulator of its own (vt_screen.h).
 #include "term/vt_screen.h"
 
 #include <vterm.h>

@@ -30,14 +30,14 @@ TEST(AntennaCommands, AnswersInText) {
     };
     const std::vector<Case> cases = {
         {{"reactance", "--l", "8.2", "--c", "60", "--at", "3.7MHz"},
-         "FR = 7175.259 kHz   X = 259.6832 ohm   acts as = inductive   L = 11.17023 \xC2\xB5H\n"},
+         "FR = 7175.259 kHz   X = 259.6832 ohm\nacts as = inductive   L = 11.17023 \xC2\xB5H\n"},
         {{"reactance", "--l", "8.2uH", "--c", "60pF", "--at", "14000"},
-         "FR = 7175.259 kHz   X = -256.9698 ohm   acts as = capacitive   C = 44.23949 pF\n"},
+         "FR = 7175.259 kHz   X = -256.9698 ohm\nacts as = capacitive   C = 44.23949 pF\n"},
         {{"trap", "--fr", "14.15MHz", "--at", "7.1MHz", "--x", "300"},
          "L = 5.03174 \xC2\xB5H   C = 25.14254 pF\n"},
         {{"coax-trap", "--n", "10", "--former", "48.3", "--coax", "5.2", "--pf-per-m", "101"},
-         "N = 10   FR = 6300.35 kHz   L = 3.703155 \xC2\xB5H   C = 172.3214 pF   coax to cut = 1.706152 m   "
-         "coil length = 54.6 mm\n"},
+         "N = 10   FR = 6300.35 kHz   L = 3.703155 \xC2\xB5H   C = 172.3214 pF\n"
+         "coax to cut = 1.706152 m   coil length = 54.6 mm\n"},
     };
     for (const Case& c : cases) {
         const CommandLine r = run(c.args);

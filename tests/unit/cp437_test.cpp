@@ -1,3 +1,4 @@
+// Code page 437: the glyphs of the codes, the codes of typed characters, and checked screen texts.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -2,7 +2,6 @@
 // modifiers, Ctrl+Break, AltGr characters, and the presses the PC drops.
 #include <gtest/gtest.h>
 
-#include "support/key_script.h"
 #include "terminal/web/dom_key.h"
 
 namespace torvex::testing {

@@ -1,9 +1,9 @@
+// The key decoder: terminal sequences, a lone Esc by its delay, Alt, and bytes split between reads.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/key_script.h"
 #include "terminal/key_decoder.h"
 
 namespace torvex::testing {

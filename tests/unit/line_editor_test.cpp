@@ -1,3 +1,4 @@
+// The entry line's editing: each key's effect on the line, the cursor, the insert mode and the bells.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,7 +1,6 @@
 // The console's grid: configurations, colours, the placement rule, line ends and scrolling.
 #include <gtest/gtest.h>
 
-#include "numeric/number_format.h"
 #include "support/app_harness.h"
 
 namespace torvex::testing {

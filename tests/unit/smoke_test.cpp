@@ -1,3 +1,4 @@
+// The console's colour levels, as the EGA palette has them (frame.h).
 #include <gtest/gtest.h>
 
 #include "terminal/frame.h"

@@ -7,7 +7,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "support/test_devices.h"
 #include "terminal/posix/terminal_display.h"
 #include "term/screen_rows.h"
 #include "term/vt_screen.h"

@@ -1,3 +1,4 @@
+// The timed event (timed_event.h): its ticks of the PC timer, on a fake clock.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,4 @@
+// One frame of the 80x25 console drawn as an SVG picture of character cells (frame_svg.h).
 #include "svg/frame_svg.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The screen the application shows after a script of keys, for a picture (screen_after_keys.h).
 #include "svg/screen_after_keys.h"
 
 #include "support/app_harness.h"

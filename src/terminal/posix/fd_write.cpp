@@ -1,3 +1,4 @@
+// Writing all of a buffer to a file descriptor, for the terminal and the stream devices (fd_write.h).
 #include "terminal/posix/fd_write.h"
 
 #include <cerrno>

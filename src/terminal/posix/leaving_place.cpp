@@ -1,3 +1,4 @@
+// Where the cursor is left on a terminal without an alternate screen (leaving_place.h).
 #include "terminal/posix/leaving_place.h"
 
 #include "terminal/fixed_sequences.h"

@@ -1,3 +1,4 @@
+// The character set of the user's locale, which the terminal shows and sends (locale_charset.h).
 #include "terminal/posix/locale_charset.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The POSIX platform's devices: the terminal's keys and display, or the redirected streams' (platform.h).
 #include "terminal/platform.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The system's monotonic clock (posix_clock.h).
 #include "terminal/posix/posix_clock.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The signals the program handles: a flag and a byte on the self-pipe, or the terminal given back.
 #include "terminal/posix/signals.h"
 
 #include <cerrno>

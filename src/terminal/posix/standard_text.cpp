@@ -1,3 +1,4 @@
+// The POSIX platform's standard text: the standard streams, the arguments, the system's language.
 #include "terminal/standard_text.h"
 
 #include <unistd.h>

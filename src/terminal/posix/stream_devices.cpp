@@ -1,10 +1,10 @@
+// The devices of redirected standard input and output on POSIX systems (stream_devices.h).
 #include "terminal/posix/stream_devices.h"
 
 #include <cerrno>
 #include <poll.h>
 #include <unistd.h>
 
-#include "text/cp437.h"
 #include "terminal/posix/fd_write.h"
 #include "terminal/posix/signals.h"
 #include "terminal/posix/tty_state.h"

@@ -1,3 +1,4 @@
+// What the program makes of the terminal on standard output: a screen or a transcript (terminal_choice.h).
 #include "terminal/posix/terminal_choice.h"
 
 #include <cstdlib>

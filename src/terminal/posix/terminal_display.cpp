@@ -1,3 +1,4 @@
+// The display on a terminal: the alternate screen drawn by difference, a write a frame (terminal_display.h).
 #include "terminal/posix/terminal_display.h"
 
 #include <sys/ioctl.h>

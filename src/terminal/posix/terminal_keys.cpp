@@ -1,3 +1,4 @@
+// Keys from the terminal keyboard: raw mode, the bytes decoded, a wait the signals wake (terminal_keys.h).
 #include "terminal/posix/terminal_keys.h"
 
 #include <cerrno>

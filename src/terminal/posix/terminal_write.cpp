@@ -1,3 +1,4 @@
+// Writing the frames to the terminal without blocking for good (terminal_write.h).
 #include "terminal/posix/terminal_write.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// What the terminal's database entry declares, in the capabilities the display uses (terminfo_db.h).
 #include "terminal/posix/terminfo_db.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Compiled terminal descriptions, found along the search path and read as untrusted input (terminfo_file.h).
 #include "terminal/posix/terminfo_file.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The parameter language of terminal descriptions, integers only (terminfo_params.h).
 #include "terminal/posix/terminfo_params.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// The terminal as the program changes it, and the one routine that gives it back (tty_state.h).
 #include "terminal/posix/tty_state.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// A browser key event turned into the key the PC keyboard gives (dom_key.h).
 #include "terminal/web/dom_key.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The web platform's devices: the page's keys, display and clock (platform.h).
 #include "terminal/platform.h"
 
 #include "terminal/web/web_clock.h"

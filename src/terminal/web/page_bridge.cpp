@@ -1,3 +1,4 @@
+// The calls between the program and its page: the one file that speaks JavaScript (page_bridge.h).
 #include "terminal/web/page_bridge.h"
 
 #include <emscripten.h>

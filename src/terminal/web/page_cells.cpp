@@ -1,3 +1,4 @@
+// A frame as the page receives it: three words for each of the 80x25 cells (page_cells.h).
 #include "terminal/web/page_cells.h"
 
 #include "text/cp437.h"

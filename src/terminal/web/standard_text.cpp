@@ -1,3 +1,4 @@
+// The web platform's standard text: the standard streams of a build run under node, the language.
 #include "terminal/standard_text.h"
 
 #include <cerrno>

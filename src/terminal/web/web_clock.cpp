@@ -1,3 +1,4 @@
+// The page's monotonic clock; a sleep lets the page run (web_clock.h).
 #include "terminal/web/web_clock.h"
 
 #include "terminal/web/page_bridge.h"

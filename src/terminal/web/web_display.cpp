@@ -1,3 +1,4 @@
+// The display in the page: each frame handed to the page as its cells (web_display.h).
 #include "terminal/web/web_display.h"
 
 #include "terminal/web/page_bridge.h"

@@ -1,3 +1,4 @@
+// Keys from the page: its key presses, and text pasted or typed on a touch keyboard (web_keys.h).
 #include "terminal/web/web_keys.h"
 
 #include "terminal/web/dom_key.h"

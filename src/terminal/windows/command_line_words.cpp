@@ -1,3 +1,4 @@
+// A Windows command line split into words as the C runtime splits it (command_line_words.h).
 #include "terminal/windows/command_line_words.h"
 
 namespace torvex {

@@ -1,3 +1,4 @@
+// Drawing on a console that takes no terminal sequences: the frame written as cells (console_cells.h).
 #include "terminal/windows/console_cells.h"
 
 #include <algorithm>

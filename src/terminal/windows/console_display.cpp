@@ -1,3 +1,4 @@
+// The display on a Windows console, by difference: as terminal sequences or as cells (console_display.h).
 #include "terminal/windows/console_display.h"
 
 #include "terminal/windows/handle_io.h"

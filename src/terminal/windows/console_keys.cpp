@@ -1,3 +1,4 @@
+// Keys from the console keyboard: its input records, a wait the control handler wakes (console_keys.h).
 #include "terminal/windows/console_keys.h"
 
 #include <algorithm>

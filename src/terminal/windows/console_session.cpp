@@ -1,3 +1,4 @@
+// The console as the program changes it, and the one routine that gives it back (console_session.h).
 #include "terminal/windows/console_session.h"
 
 #include <atomic>

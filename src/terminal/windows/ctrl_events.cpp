@@ -1,3 +1,4 @@
+// The console's control events: Ctrl+C, Ctrl+Break and the console closing (ctrl_events.h).
 #include "terminal/windows/ctrl_events.h"
 
 #include <atomic>

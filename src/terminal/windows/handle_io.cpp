@@ -1,3 +1,4 @@
+// Writing to the standard handles: UTF-16 to a console, the bytes to a pipe or a file (handle_io.h).
 #include "terminal/windows/handle_io.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The keys of the console's input records (key_records.h).
 #include "terminal/windows/key_records.h"
 
 #include "text/cp437.h"

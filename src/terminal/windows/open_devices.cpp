@@ -1,3 +1,4 @@
+// The Windows platform's devices: the console's keys and display, or the redirected streams' (platform.h).
 #include "terminal/platform.h"
 
 #include "terminal/windows/console_display.h"

@@ -1,3 +1,4 @@
+// The system's monotonic clock: its performance counter, and sleeping (performance_clock.h).
 #include "terminal/windows/performance_clock.h"
 
 #include "terminal/windows/win32.h"

@@ -1,3 +1,4 @@
+// The Windows platform's standard text: the standard handles, the arguments, the system's language.
 #include "terminal/standard_text.h"
 
 #include "terminal/windows/command_line_words.h"

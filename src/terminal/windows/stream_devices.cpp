@@ -1,3 +1,4 @@
+// The devices of redirected standard input and output on Windows (stream_devices.h).
 #include "terminal/windows/stream_devices.h"
 
 #include <memory>
