@@ -597,13 +597,15 @@
   // Each run has a host of its own: a run left behind (the language changed under it) shows nothing,
   // takes no key and waits for ever, and its end is not the page's.
   let runNumber = 0;
+  const designFace = ["design", "progetto"].some((word) => new URLSearchParams(location.search).has(word));
   function hostOf(run) {
     const current = () => run === runNumber;
     return {
       show: (...frame) => { if (current()) show(...frame); },
       lines: (text) => { if (current()) addLines(text); },
-      // The program's arguments, beside its name: the language chosen on the page.
-      arguments: () => ["--lang", boot.lang],
+      // The program's arguments, beside its name: the language chosen on the page, and the design face
+      // when the page's address asks for it (index.html?design, or ?progetto).
+      arguments: () => ["--lang", boot.lang, ...(designFace ? ["design"] : [])],
       peekEvent: () => (current() && events.length ? events[0] : null),
       takeEvent: () => (current() ? events.shift() || null : null),
       // Resolves once an event is queued, or after timeoutMs (negative: only on an event).

@@ -8,7 +8,6 @@
 #include "app/design_screens.h"
 #include "app/text.h"
 #include "console/console.h"
-#include "console/wait_key.h"
 
 namespace torvex {
 namespace {
@@ -18,14 +17,6 @@ namespace ant = antenna;
 
 const std::string kKilohertz = "kHz";
 const std::string kPicofarad = "pF";
-
-// A refusal of the whole screen: its line, a key, and the screen again from its first value.
-Screen refuse_screen(TextId refusal, Screen again) {
-    refuse(refusal);
-    print_text(cp437(design_press_to_retry), true);
-    (void)wait_key(KeyWait::go_on());
-    return again;
-}
 
 } // namespace
 
@@ -52,6 +43,8 @@ Screen design_coax_trap(CalcState& /*s*/, const Calculation* /*calc*/) {
     if (r.fault != ant::CoaxFault::none)
         return refuse_screen(design_refuse_coax_turns, {design_coax_trap, nullptr});
     const ant::CoaxTrapResult& t = r.result;
+    if (!showable({t.turns, t.f0_hz / 1e3, t.l_h * 1e6, t.c_f * 1e12, t.coax_m, t.length_m * 1e3}))
+        return refuse_screen(design_refuse_beyond_numbers, {design_coax_trap, nullptr});
 
     print_text("", true);
     print_result(design_prompt_turns, t.turns, "");
@@ -84,6 +77,9 @@ Screen design_solenoid(CalcState& /*s*/, const Calculation* /*calc*/) {
     case ant::CoilFault::size: return refuse_screen(design_refuse_coil_size, {design_solenoid, nullptr});
     }
     const ant::SolenoidResult& c = r.result;
+    if (!showable({r.turns, c.l_h * 1e6, c.nagaoka_k, c.l_screens_h * 1e6, (c.l_screens_h / c.l_h - 1) * 100,
+                   c.c_self_f * 1e12, c.srf_hz / 1e3}))
+        return refuse_screen(design_refuse_beyond_numbers, {design_solenoid, nullptr});
 
     print_text("", true);
     if (!by_turns) print_result(design_prompt_turns, r.turns, "");

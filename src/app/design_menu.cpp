@@ -1,4 +1,6 @@
 // The design face's menu and what its screens share: the asking, the refusals and the result lines.
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "app/banners.h"
@@ -69,7 +71,7 @@ void refuse(TextId refusal) {
 
 double ask_until(const std::string& prompt_cp437, bool (*accepted)(double), TextId refusal) {
     for (;;) {
-        const double v = input_number(prompt_cp437);
+        const auto v = static_cast<double>(input_number(prompt_cp437));
         if (accepted(v)) return v;
         refuse(refusal);
     }
@@ -93,6 +95,20 @@ char ask_letter(TextId question, std::string_view letters) {
             if (is_choice(key, upper)) return upper;
         }
     }
+}
+
+Screen refuse_screen(TextId refusal, Screen again) {
+    refuse(refusal);
+    print_text(cp437(design_press_to_retry), true);
+    (void)wait_key(KeyWait::go_on());
+    return again;
+}
+
+bool showable(std::initializer_list<double> values) {
+    for (const double v : values) {
+        if (!std::isfinite(static_cast<float>(v))) return false;
+    }
+    return true;
 }
 
 void print_result(const std::string& label_cp437, double value, const std::string& unit_cp437) {

@@ -3,6 +3,7 @@
 // calculator's screens, and a screen for each calculation, computed by the antenna library as the
 // batch commands compute it. Each screen asks for its values at the entry line, refuses a value
 // that is not one with a line of its own and asks again, shows its result and goes back to the menu.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ double ask_until(const std::string& prompt_cp437, bool (*accepted)(double), Text
 char ask_letter(TextId question, std::string_view letters);
 // The screen's refusal: one line, the bell, and the screen goes on to ask again.
 void refuse(TextId refusal);
+// A refusal of the whole screen: its line, a key, and the screen again from its first value.
+Screen refuse_screen(TextId refusal, Screen again);
+// Whether every value shows as a number (a single-precision number text, not an infinity).
+bool showable(std::initializer_list<double> values);
 // A result line: its label padded to the numbers' column, the number and its unit.
 void print_result(const std::string& label_cp437, double value, const std::string& unit_cp437);
 void print_result(TextId label, double value, const std::string& unit_cp437);

@@ -34,13 +34,16 @@ Screen design_reactance(CalcState& /*s*/, const Calculation* /*calc*/) {
         refuse(design_refuse_at_resonance);
     }
     const double x = ant::trap_reactance(l_h, c_f, at_hz);
+    const double acts_as =
+        x > 0 ? ant::effective_inductance(x, at_hz) * 1e6 : ant::effective_capacitance(x, at_hz) * 1e12;
+    if (!showable({f0_hz / 1e3, x, acts_as}))
+        return refuse_screen(design_refuse_beyond_numbers, {design_reactance, nullptr});
 
     print_text("", true);
     print_result(design_result_f0, f0_hz / 1e3, kKilohertz);
     print_result(x > 0 ? design_result_x_inductive : design_result_x_capacitive, x, kOhm);
-    if (x > 0)
-        print_result(design_result_acts_as_l, ant::effective_inductance(x, at_hz) * 1e6, micro_henry());
-    else print_result(design_result_acts_as_c, ant::effective_capacitance(x, at_hz) * 1e12, kPicofarad);
+    if (x > 0) print_result(design_result_acts_as_l, acts_as, micro_henry());
+    else print_result(design_result_acts_as_c, acts_as, kPicofarad);
     return back_to_design_menu();
 }
 
@@ -63,6 +66,8 @@ Screen design_trap(CalcState& /*s*/, const Calculation* /*calc*/) {
         refuse(below ? design_refuse_x_inductive : design_refuse_x_capacitive);
     }
     const ant::LC lc = ant::trap_for_reactance(f0_khz * 1e3, at_khz * 1e3, x);
+    if (!showable({lc.l_h * 1e6, lc.c_f * 1e12}))
+        return refuse_screen(design_refuse_beyond_numbers, {design_trap, nullptr});
 
     print_text("", true);
     print_result(design_result_l, lc.l_h * 1e6, micro_henry());

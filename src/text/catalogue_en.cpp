@@ -103,6 +103,7 @@ constexpr Entry kEntries[] = {
     {design_menu_coax_trap, "D)  Coax trap"},
     {design_menu_solenoid, "E)  Exact coil (Nagaoka)"},
     {design_press_to_retry, " Press a key to try again"},
+    {design_refuse_beyond_numbers, " With these values the result is no finite number: change them"},
     {design_refuse_negative, " That needs a value of zero or more"},
     {design_dipole_title, " Trap dipole for two or three bands"},
     {design_prompt_band_count, " Number of bands (2 or 3)"},

@@ -103,6 +103,7 @@ constexpr Entry kEntries[] = {
     {design_menu_coax_trap, "D)  Trappola di cavo coassiale"},
     {design_menu_solenoid, "E)  Bobina esatta (Nagaoka)"},
     {design_press_to_retry, " Premi un tasto per riprovare"},
+    {design_refuse_beyond_numbers, " Con questi valori il risultato non è un numero finito: cambiali"},
     {design_refuse_negative, " Serve un valore non negativo"},
     {design_dipole_title, " Dipolo a trappole per due o tre bande"},
     {design_prompt_band_count, " Numero delle bande (2 o 3)"},

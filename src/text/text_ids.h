@@ -43,7 +43,7 @@
     X(design_prompt_x_capacitive) X(design_refuse_x_inductive) X(design_refuse_x_capacitive) \
     X(design_result_l) X(design_result_c) \
     /* the trap dipole, the coax trap and the exact coil */ \
-    X(design_menu_dipole) X(design_menu_coax_trap) X(design_menu_solenoid) X(design_press_to_retry) \
+    X(design_menu_dipole) X(design_menu_coax_trap) X(design_menu_solenoid) X(design_press_to_retry) X(design_refuse_beyond_numbers) \
     X(design_refuse_negative) X(design_dipole_title) X(design_prompt_band_count) \
     X(design_refuse_band_count) X(design_prompt_band) X(design_trap_heading) X(design_ask_trap_given) \
     X(design_prompt_dipole_c) X(design_prompt_dipole_l) X(design_prompt_dipole_x) \

@@ -240,7 +240,8 @@ TEST(DesignFace, CoilsShowTheCommandsNumbersAndTheirWarnings) {
     }
 }
 
-// A coil or a coax trap that cannot be built is refused, and the screen starts again after a key.
+// A coil or a coax trap that cannot be built, or whose numbers would be no numbers, is refused, and
+// the screen starts again after a key.
 TEST(DesignFace, ImpossibleCoilsAreRefusedAndAskedAgain) {
     const struct {
         const char* keys;
@@ -248,6 +249,8 @@ TEST(DesignFace, ImpossibleCoilsAreRefusedAndAskedAgain) {
         const char* first_prompt;
     } cases[] = {
         {"e50\r10\rn40\r1\r", " Le spire non ci stanno: su questa lunghezza quel filo ne tiene meno",
+         " Diametro medio (da centro filo a centro filo) in mm?"},
+        {"e1e30\r1e-30\rn1\r1e-31\r", " Con questi valori il risultato non è un numero finito: cambiali",
          " Diametro medio (da centro filo a centro filo) in mm?"},
         {"dn0.4\r40\r4.95\rc100\r", " Servono meno di una spira o più di 1000: cambia supporto o cavo",
          " Dai la frequenza (F) o il numero di spire (N)? (F/N)"},

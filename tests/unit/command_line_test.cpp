@@ -52,6 +52,37 @@ TEST(CommandLine, WhichArgumentDecides) {
     }
 }
 
+// torvex design (or progetto) starts the design face; the screens' options stand before or after it.
+TEST(CommandLine, DesignFace) {
+    struct Case {
+        std::vector<std::string> args;
+        bool design;
+        bool plain;
+        const char* err; // nullptr: it starts
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{"design"}, true, false, nullptr},
+        {{"progetto", "--plain"}, true, true, nullptr},
+        {{"--screen-reader", "design"}, true, true, nullptr},
+        {{"--plain"}, false, true, nullptr},
+        {{"design", "reactance"}, false, false, "torvex: unknown command 'reactance' (torvex --help lists the options)\n"},
+        {{"design", "--bogus"}, false, false, "torvex: unknown option '--bogus' (torvex --help lists the options)\n"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::string label;
+        for (const auto& a : c.args) label += "[" + a + "]";
+        const CommandLine r = read_command_line(c.args, EN);
+        EXPECT_EQ(r.err, c.err ? c.err : "") << label;
+        EXPECT_EQ(r.start, c.err == nullptr) << label;
+        if (c.err == nullptr) {
+            EXPECT_EQ(r.design, c.design) << label;
+            EXPECT_EQ(r.plain, c.plain) << label;
+        }
+    }
+}
+
 TEST(CommandLine, ItalianTexts) {
     EXPECT_EQ(read_command_line({"--help"}, IT).out.rfind("Uso: torvex [OPZIONE]\n", 0), 0u);
     EXPECT_NE(read_command_line({"--version"}, IT).out.find("Licenza MIT"), std::string::npos);
