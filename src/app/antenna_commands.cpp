@@ -231,28 +231,6 @@ std::string written(const Answer& a, Form form) {
 
 // ---- the commands ----
 
-constexpr Option kReactanceOptions[] = {{"l", Kind::Value}, {"c", Kind::Value}, {"at", Kind::Value}};
-
-std::string reactance(const Given& g) {
-    const double l_uh = positive(g, "l", kInductance);
-    const double c_pf = positive(g, "c", kCapacitance);
-    const double at_khz = positive(g, "at", kFrequency);
-    const double f0 = ant::trap_resonance(l_uh * 1e-6, c_pf * 1e-12);
-    if (std::fabs(at_khz * 1e3 / f0 - 1) < 1e-6) throw Failure{words(ant_at_resonance)};
-    const double x = ant::trap_reactance(l_uh * 1e-6, c_pf * 1e-12, at_khz * 1e3);
-    Answer a;
-    a.add("fr_khz", "FR", f0 / 1e3, "kHz");
-    a.add("x_ohm", "X", x, "ohm");
-    const bool inductive = x > 0;
-    a.line = 1;
-    a.fields.push_back({"acts_as", words(ant_label_acts_as),
-                        inductive ? words(ant_inductive) : words(ant_capacitive), "", false, a.line});
-    if (g.form == Form::Json) a.fields.back().value = inductive ? "\"inductive\"" : "\"capacitive\"";
-    if (inductive) a.add("l_eff_uh", "L", ant::effective_inductance(x, at_khz * 1e3) * 1e6, "\xC2\xB5H");
-    else a.add("c_eff_pf", "C", ant::effective_capacitance(x, at_khz * 1e3) * 1e12, "pF");
-    return written(a, g.form);
-}
-
 constexpr Option kDipoleOptions[] = {{"fr", Kind::List},      {"wire", Kind::Value},  {"c", Kind::List},
                                      {"l", Kind::List},       {"x", Kind::List},      {"trap-fr", Kind::List},
                                      {"height", Kind::Value}, {"ground", Kind::Word}, {"nec", Kind::Flag}};
@@ -443,9 +421,7 @@ struct Command {
     std::string_view example;
 };
 
-const std::array<Command, 4> kCommands = {{
-    {"reactance", summary_reactance, "--l L --c C --at F", kReactanceOptions, reactance,
-     "--l 8.2 --c 60 --at 3.7MHz"},
+const std::array<Command, 3> kCommands = {{
     {"dipole", summary_dipole,
      "--fr F1,F2[,F3] --wire D (--c C | --l L | --x X)[,...]\n"
      "         [--trap-fr T1[,T2]] [--height H [--ground poor|average|good]]\n         [--nec]",

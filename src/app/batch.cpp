@@ -131,14 +131,25 @@ struct Reader {
 
 struct Row {
     Arguments in;
-    std::array<float, 4> out{};
+    std::array<float, kMaxResults> out{};
+    std::array<bool, kMaxResults> given{};            // a result the computation left out is not written
+    std::array<std::string_view, kMaxResults> word{}; // a Text result's fixed word,
+    std::array<TextId, kMaxResults> words{};          // and its words for a person
 };
 
-// Collects a row's numbers as the computation gives them.
+// Collects a row's results as the computation gives them.
 struct RowResults final : ResultSink {
     Row& row;
     explicit RowResults(Row& r) : row(r) {}
-    void number(std::size_t k, float value) override { row.out.at(k) = value; }
+    void number(std::size_t k, float value) override {
+        row.out.at(k) = value;
+        row.given.at(k) = true;
+    }
+    void text(std::size_t k, std::string_view word, TextId words) override {
+        row.word.at(k) = word;
+        row.words.at(k) = words;
+        row.given.at(k) = true;
+    }
 };
 
 // Every combination of the values, the first input of the screen's order varying slowest, each
@@ -227,34 +238,45 @@ std::string text_row(const Request& r, const Row& row) {
     }
     for (std::size_t k = 0; k < cmd.results.size(); ++k) {
         const Result& s = cmd.results[k];
-        add(shown(text(s.label), row.out[k], s.unit));
+        if (!row.given[k]) continue;
+        if (s.new_line) line += "\n";
+        else if (!line.empty()) line += "   ";
+        line += s.kind == ResultKind::Text
+                    ? std::string(text(s.label)) + " = " + std::string(text(row.words[k]))
+                    : shown(text(s.label), row.out[k], s.unit);
     }
     return line + "\n";
 }
 
-// The keys and values of a row, inputs first: the numbers as the screen's digits.
+// The keys and values of a row, inputs first: the numbers as the screen's digits, a Text result as
+// its fixed word (and whether it is a number).
 template <typename Each>
 void for_each_field(const Request& r, const Row& row, Each each) {
     const Calculation& cmd = *r.command;
-    for (std::size_t k = 0; k < cmd.inputs.size(); ++k) each(cmd.inputs[k].key, row.in[k]);
-    for (std::size_t k = 0; k < cmd.results.size(); ++k) each(cmd.results[k].key, row.out[k]);
+    for (std::size_t k = 0; k < cmd.inputs.size(); ++k) each(cmd.inputs[k].key, digits(row.in[k]), true);
+    for (std::size_t k = 0; k < cmd.results.size(); ++k) {
+        if (!row.given[k]) continue;
+        if (cmd.results[k].kind == ResultKind::Text)
+            each(cmd.results[k].key, std::string(row.word[k]), false);
+        else each(cmd.results[k].key, digits(row.out[k]), true);
+    }
 }
 
-// The keys are fixed ASCII names and the values numbers: nothing needs escaping.
+// The keys and the words are fixed ASCII names: nothing needs escaping.
 std::string json_row(const Request& r, const Row& row) {
     std::string s = "{";
-    for_each_field(r, row, [&s](std::string_view key, float v) {
+    for_each_field(r, row, [&s](std::string_view key, const std::string& v, bool number) {
         if (s.size() > 1) s += ", ";
-        s += "\"" + std::string(key) + "\": " + json_number(digits(v));
+        s += "\"" + std::string(key) + "\": " + (number ? json_number(v) : "\"" + v + "\"");
     });
     return s + "}";
 }
 
 std::string csv_line(const Request& r, const Row& row, bool header) {
     std::string s;
-    for_each_field(r, row, [&](std::string_view key, float v) {
+    for_each_field(r, row, [&](std::string_view key, const std::string& v, bool /*number*/) {
         if (!s.empty()) s += ",";
-        s += header ? std::string(key) : digits(v);
+        s += header ? std::string(key) : v;
     });
     return s + "\n";
 }

@@ -2,6 +2,8 @@
 // computation through the formulas, and the antenna's, through the antenna library.
 #include "app/calculations.h"
 
+#include <cmath>
+
 #include "antenna/trap.h"
 #include "app/formulas.h"
 #include "app/screens.h"
@@ -65,6 +67,48 @@ constexpr Input kAt{{"at", "at-frequency"},
                     ant_must_be_positive,
                     false,
                     true};
+constexpr Input kTrapL{{"l", "inductance"},
+                       {"H", -6},
+                       "l_uh",
+                       "\xC2\xB5H",
+                       label_l,
+                       value_l,
+                       label_l,
+                       "8.2uH, 8.2\xC2\xB5H, 8200nH",
+                       "8.2",
+                       above_zero,
+                       range_above_zero,
+                       ant_must_be_positive,
+                       false,
+                       true};
+constexpr Input kTrapC{{"c", "capacitance"},
+                       {"F", -12},
+                       "c_pf",
+                       "pF",
+                       label_c,
+                       value_c,
+                       label_c,
+                       "60p, 0.06nF, 60pF",
+                       "60",
+                       above_zero,
+                       range_above_zero,
+                       ant_must_be_positive,
+                       false,
+                       true};
+constexpr Input kReactanceAt{{"at", "at-frequency"},
+                             {"Hz", 3},
+                             "at_khz",
+                             "kHz",
+                             value_at,
+                             value_at,
+                             value_at,
+                             "3.7MHz, 3700kHz",
+                             "3.7MHz",
+                             above_zero,
+                             range_above_zero,
+                             ant_must_be_positive,
+                             false,
+                             true};
 constexpr Input kX{{"x", "reactance"},
                    {"", 0},
                    "x_ohm",
@@ -97,6 +141,15 @@ constexpr Result kCResults[] = {kCapacitance};
 constexpr Result kFrResults[] = {kFrequency, kWavelength};
 constexpr Result kCoilResults[] = {kInductance};
 constexpr Result kTurnsResults[] = {kTurns, kGap};
+constexpr Input kReactanceInputs[] = {kTrapL, kTrapC, kReactanceAt};
+// FR and X on the first line; what the trap acts as, and the L or the C it acts as, on the second.
+constexpr Result kReactanceResults[] = {
+    {"fr_khz", label_fr, "kHz"},
+    {"x_ohm", value_x, "ohm"},
+    {"acts_as", ant_label_acts_as, "", ResultKind::Text, false, true},
+    {"l_eff_uh", label_l, "\xC2\xB5H"},
+    {"c_eff_pf", label_c, "pF"},
+};
 constexpr Input kTrapInputs[] = {kTrapFr, kAt, kX};
 constexpr Result kTrapResults[] = {kInductance, kCapacitance};
 
@@ -121,6 +174,30 @@ const Calculation kCalculations[] = {
              in[0], in[1], in[2], in[3], segment, [&out](float n) { out.number(0, n); },
              [&out](float) { out.last_step(1); });
          out.number(1, w.gap_mm);
+     }},
+    // A trap's frequency and its reactance at F, and what it acts as there.
+    {"reactance", "reactance", summary_reactance, Menu::None, '\0', summary_reactance, nullptr,
+     kReactanceInputs, kReactanceResults,
+     [](const Arguments& in, ResultSink& out) {
+         const double l_h = static_cast<double>(in[0]) * 1e-6;
+         const double c_f = static_cast<double>(in[1]) * 1e-12;
+         const double at_hz = static_cast<double>(in[2]) * 1e3;
+         out.number(0, static_cast<float>(antenna::trap_resonance(l_h, c_f) / 1e3));
+         const double x = antenna::trap_reactance(l_h, c_f, at_hz);
+         out.number(1, static_cast<float>(x));
+         if (x > 0) {
+             out.text(2, "inductive", ant_inductive);
+             out.number(3, static_cast<float>(antenna::effective_inductance(x, at_hz) * 1e6));
+         } else {
+             out.text(2, "capacitive", ant_capacitive);
+             out.number(4, static_cast<float>(antenna::effective_capacitance(x, at_hz) * 1e12));
+         }
+     },
+     [](const Arguments& in) -> std::optional<TextId> {
+         const double f0 =
+             antenna::trap_resonance(static_cast<double>(in[0]) * 1e-6, static_cast<double>(in[1]) * 1e-12);
+         if (std::fabs(static_cast<double>(in[2]) * 1e3 / f0 - 1) < 1e-6) return ant_at_resonance;
+         return std::nullopt;
      }},
     // A trap at FR that shows X ohms at F: inductive below FR, capacitive above it.
     {"trap", "trap", summary_trap, Menu::None, '\0', summary_trap, nullptr, kTrapInputs, kTrapResults,

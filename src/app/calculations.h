@@ -65,9 +65,12 @@ struct Result {
     ResultKind kind = ResultKind::Number;
     // Given more than once: a block of rows (a table), not one value.
     bool repeated = false;
+    // In a command's text, on a line of its own from here on.
+    bool new_line = false;
 };
 
 inline constexpr std::size_t kMaxInputs = 8;
+inline constexpr std::size_t kMaxResults = 8;
 
 // The values of one computation, in the record's order of inputs.
 struct Arguments {
@@ -87,7 +90,8 @@ public:
     virtual ~ResultSink() = default;
     // The result of index k in the record's results.
     virtual void number(std::size_t k, float value) = 0;
-    virtual void text(std::size_t /*k*/, std::string_view /*utf8*/) {}
+    // A Text result: its fixed word in JSON and CSV ("inductive"), and its words for a person.
+    virtual void text(std::size_t /*k*/, std::string_view /*word*/, TextId /*words*/) {}
     // Result k's last step comes next: a screen that shows its label before its number does so
     // here, so that a fault in that step finds the label shown, as it always has.
     virtual void last_step(std::size_t /*k*/) {}
@@ -100,8 +104,8 @@ struct Calculation {
     char key;                               // with this letter,
     TextId entry;                           // and this line
     Screen (*screen)(CalcState& state, const Calculation* calc);
-    std::span<const Input> inputs; // in the screen's order of prompts
-    std::span<const Result> results;
+    std::span<const Input> inputs;   // in the screen's order of prompts
+    std::span<const Result> results; // a computation may leave some out (the L or the C it acts as)
     // Computes from the values of the inputs; a step that faults throws ArithmeticFault.
     void (*compute)(const Arguments& in, ResultSink& out);
     // The words of a command's refusal for values the calculation has no answer for, or none.

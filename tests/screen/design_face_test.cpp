@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/antenna_commands.h"
+#include "app/batch.h"
 #include "screen/screen_texts.h"
 #include "support/app_harness.h"
 
@@ -19,7 +20,15 @@ int run_design(Harness& h) {
 // The digits of a batch command's answer that follow "NAME = " (up to the unit), in the run's language.
 std::string batch_value(const std::string& command, const std::vector<std::string>& args,
                         const std::string& name) {
-    const std::string out = run_antenna_command(command, args)->out;
+    std::string out;
+    if (const std::optional<CommandLine> batch = run_batch(command, args); batch && batch->rows) {
+        (void)batch->rows([&out](std::string_view piece) {
+            out += piece;
+            return 0;
+        });
+    } else {
+        out = run_antenna_command(command, args)->out;
+    }
     const std::size_t at = out.find(name + " = ");
     EXPECT_NE(at, std::string::npos) << out;
     const std::size_t from = at + name.size() + 3;

@@ -208,7 +208,11 @@ TEST(CommandLine, EachCommandsHelpComesFromItsRecord) {
             }
             const CommandLine answer = answered(example, l);
             ASSERT_EQ(answer.status, 0) << answer.err;
-            EXPECT_NE(help.out.find("\n  " + answer.out), std::string::npos) << help.out;
+            // The answer's lines, each indented as the help shows it.
+            std::string shown;
+            std::istringstream answer_lines(answer.out);
+            for (std::string line; std::getline(answer_lines, line);) shown += "\n  " + line;
+            EXPECT_NE(help.out.find(shown + "\n"), std::string::npos) << help.out;
             std::istringstream lines(help.out);
             for (std::string line; std::getline(lines, line);) {
                 std::size_t columns = 0;
