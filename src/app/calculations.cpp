@@ -124,12 +124,12 @@ constexpr Input kX{{"x", "reactance"},
                    false,
                    true};
 
-constexpr Result kInductance{"l_uh", label_l, "\xC2\xB5H"};
-constexpr Result kCapacitance{"c_pf", label_c, "pF"};
-constexpr Result kFrequency{"fr_khz", label_fr, "kHz"};
-constexpr Result kWavelength{"lambda_m", label_lambda, "m"};
-constexpr Result kTurns{"n", label_n, ""};
-constexpr Result kGap{"gap_mm", label_gap, "mm"};
+constexpr Result kInductance{"l_uh", "\xC2\xB5H", label_l};
+constexpr Result kCapacitance{"c_pf", "pF", label_c};
+constexpr Result kFrequency{"fr_khz", "kHz", label_fr};
+constexpr Result kWavelength{"lambda_m", "m", label_lambda};
+constexpr Result kTurns{"n", "", label_n};
+constexpr Result kGap{"gap_mm", "mm", label_gap};
 
 constexpr Input kLInputs[] = {kFr, kC};
 constexpr Input kCInputs[] = {kFr, kL};
@@ -144,11 +144,11 @@ constexpr Result kTurnsResults[] = {kTurns, kGap};
 constexpr Input kReactanceInputs[] = {kTrapL, kTrapC, kReactanceAt};
 // FR and X on the first line; what the trap acts as, and the L or the C it acts as, on the second.
 constexpr Result kReactanceResults[] = {
-    {"fr_khz", label_fr, "kHz"},
-    {"x_ohm", value_x, "ohm"},
-    {"acts_as", ant_label_acts_as, "", ResultKind::Text, false, true},
-    {"l_eff_uh", label_l, "\xC2\xB5H"},
-    {"c_eff_pf", label_c, "pF"},
+    {"fr_khz", "kHz", label_fr},
+    {"x_ohm", "ohm", value_x},
+    {"acts_as", "", ant_label_acts_as, ResultKind::Text, false, true},
+    {"l_eff_uh", "\xC2\xB5H", label_l},
+    {"c_eff_pf", "pF", label_c},
 };
 constexpr Input kTrapInputs[] = {kTrapFr, kAt, kX};
 constexpr Result kTrapResults[] = {kInductance, kCapacitance};

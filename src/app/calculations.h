@@ -60,8 +60,8 @@ enum class ResultKind : std::uint8_t { Number, Text };
 
 struct Result {
     std::string_view key;  // in JSON and CSV
-    TextId label;          // in a batch command's rows
     std::string_view unit; // as the batch commands print it
+    TextId label;          // in a batch command's rows
     ResultKind kind = ResultKind::Number;
     // Given more than once: a block of rows (a table), not one value.
     bool repeated = false;
