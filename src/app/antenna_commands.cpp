@@ -253,21 +253,6 @@ std::string reactance(const Given& g) {
     return written(a, g.form);
 }
 
-constexpr Option kTrapOptions[] = {{"fr", Kind::Value}, {"at", Kind::Value}, {"x", Kind::Value}};
-
-std::string trap(const Given& g) {
-    const double fr_khz = positive(g, "fr", kFrequency);
-    const double at_khz = positive(g, "at", kFrequency);
-    const double x = required(g, "x", kBare);
-    if (at_khz == fr_khz) throw Failure{words(ant_at_resonance)};
-    if (x == 0 || (at_khz < fr_khz) != (x > 0)) throw Failure{words(ant_reactance_sign)};
-    const ant::LC lc = ant::trap_for_reactance(fr_khz * 1e3, at_khz * 1e3, x);
-    Answer a;
-    a.add("l_uh", "L", lc.l_h * 1e6, "\xC2\xB5H");
-    a.add("c_pf", "C", lc.c_f * 1e12, "pF");
-    return written(a, g.form);
-}
-
 constexpr Option kDipoleOptions[] = {{"fr", Kind::List},      {"wire", Kind::Value},  {"c", Kind::List},
                                      {"l", Kind::List},       {"x", Kind::List},      {"trap-fr", Kind::List},
                                      {"height", Kind::Value}, {"ground", Kind::Word}, {"nec", Kind::Flag}};
@@ -458,10 +443,9 @@ struct Command {
     std::string_view example;
 };
 
-const std::array<Command, 5> kCommands = {{
+const std::array<Command, 4> kCommands = {{
     {"reactance", summary_reactance, "--l L --c C --at F", kReactanceOptions, reactance,
      "--l 8.2 --c 60 --at 3.7MHz"},
-    {"trap", summary_trap, "--fr F0 --at F --x X", kTrapOptions, trap, "--fr 14.15MHz --at 7.1MHz --x 300"},
     {"dipole", summary_dipole,
      "--fr F1,F2[,F3] --wire D (--c C | --l L | --x X)[,...]\n"
      "         [--trap-fr T1[,T2]] [--height H [--ground poor|average|good]]\n         [--nec]",

@@ -1,8 +1,9 @@
 #pragma once
-// The antenna calculations as batch commands: a trap's reactance, a trap for a wanted reactance, the
-// trap dipole (and its NEC-2 card deck), the coax trap and the exact coil. Each reads its options,
-// computes through the antenna library and writes its answer as text, JSON or CSV; bad input is one
-// line on standard error and status 2.
+// The antenna calculations that are batch commands of their own (the trap for a wanted reactance is
+// a calculation's record, app/calculations.h): a trap's reactance, the trap dipole (and its NEC-2
+// card deck), the coax trap and the exact coil. Each reads its options, computes through the antenna
+// library and writes its answer as text, JSON or CSV; bad input is one line on standard error and
+// status 2.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -80,6 +80,7 @@ struct Reader {
                         words(batch_name_different_units) + ": " + quoted(value));
         default: return fail_on_value(batch_unreadable, option, value);
         }
+        if (input.single && (v.range || v.count != 1)) return fail_on_value(ant_no_range, option, value);
         // What the screen asks again for (fewer than one turn) is a value refused here. The accepted
         // values are an interval and a range's values run one way: its ends decide.
         if (input.accepted != nullptr && !(input.accepted(v.at(0)) && input.accepted(v.at(v.count - 1))))
@@ -140,19 +141,16 @@ struct RowResults final : ResultSink {
     void number(std::size_t k, float value) override { row.out.at(k) = value; }
 };
 
-// Every combination of the values, the first input of the screen's order varying slowest, each row
-// handed to each as it is computed; false from each stops. A fault throws ArithmeticFault.
+// Every combination of the values, the first input of the screen's order varying slowest, each
+// handed to each; false from each stops.
 template <typename Each>
-void for_each_row(const Request& r, Each each) {
-    const Calculation& cmd = *r.command;
-    const std::size_t inputs = cmd.inputs.size();
+void for_each_combination(const Request& r, Each each) {
+    const std::size_t inputs = r.command->inputs.size();
     std::array<std::size_t, kMaxInputs> at{};
     for (;;) {
-        Row row;
-        for (std::size_t k = 0; k < inputs; ++k) row.in.value[k] = r.values[k].at(at[k]);
-        RowResults results(row);
-        cmd.compute(row.in, results);
-        if (!each(row)) return;
+        Arguments in;
+        for (std::size_t k = 0; k < inputs; ++k) in.value[k] = r.values[k].at(at[k]);
+        if (!each(in)) return;
         std::size_t k = inputs;
         while (k > 0) {
             --k;
@@ -162,6 +160,30 @@ void for_each_row(const Request& r, Each each) {
         }
         if (inputs == 0) return;
     }
+}
+
+// Every combination's row, handed to each as it is computed; false from each stops. A fault throws
+// ArithmeticFault.
+template <typename Each>
+void for_each_row(const Request& r, Each each) {
+    for_each_combination(r, [&r, &each](const Arguments& in) {
+        Row row;
+        row.in = in;
+        RowResults results(row);
+        r.command->compute(row.in, results);
+        return each(row);
+    });
+}
+
+// The words of the refusal for the first combination the calculation has no answer for, or none.
+std::optional<TextId> refusal_of(const Request& r) {
+    std::optional<TextId> why;
+    if (r.command->refuses == nullptr) return why;
+    for_each_combination(r, [&r, &why](const Arguments& in) {
+        why = r.command->refuses(in);
+        return !why;
+    });
+    return why;
 }
 
 std::size_t combinations(const Request& r) {
@@ -318,6 +340,7 @@ std::optional<CommandLine> run_batch(std::string_view name, const std::vector<st
     Reader reader{*command, {}};
     if (!reader.read(args, request)) return refused(command->command, reader.error);
     if (combinations(request) > kMaxRows) return refused(command->command, words(batch_too_many_rows));
+    if (const std::optional<TextId> why = refusal_of(request)) return refused(command->command, words(*why));
 
     CommandLine answer;
     answer.start = false;

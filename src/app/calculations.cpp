@@ -1,7 +1,8 @@
-// The five calculations of the screens, each a record: its menu, its values, its results and its
-// computation through the formulas.
+// The calculations, each a record: the five of the screens, with their menu, values, results and
+// computation through the formulas, and the antenna's, through the antenna library.
 #include "app/calculations.h"
 
+#include "antenna/trap.h"
 #include "app/formulas.h"
 #include "app/screens.h"
 
@@ -34,6 +35,51 @@ constexpr Input kWire{{"wire", "wire-diameter"},
                       "1mm, 0.1cm",
                       "1"};
 
+// The trap's values: each one number, the frequencies above zero.
+constexpr bool above_zero(float v) { return v > 0; }
+constexpr Input kTrapFr{{"fr", "trap-frequency"},
+                        {"Hz", 3},
+                        "fr_khz",
+                        "kHz",
+                        label_fr,
+                        value_fr,
+                        label_fr,
+                        "14.15MHz, 14150kHz",
+                        "14.15MHz",
+                        above_zero,
+                        range_above_zero,
+                        ant_must_be_positive,
+                        false,
+                        true};
+constexpr Input kAt{{"at", "at-frequency"},
+                    {"Hz", 3},
+                    "at_khz",
+                    "kHz",
+                    value_at,
+                    value_at,
+                    value_at,
+                    "7.1MHz, 7100kHz",
+                    "7.1MHz",
+                    above_zero,
+                    range_above_zero,
+                    ant_must_be_positive,
+                    false,
+                    true};
+constexpr Input kX{{"x", "reactance"},
+                   {"", 0},
+                   "x_ohm",
+                   "",
+                   value_x,
+                   value_x,
+                   value_x,
+                   "",
+                   "300",
+                   nullptr,
+                   range_at_least_one,
+                   batch_at_least_one,
+                   false,
+                   true};
+
 constexpr Result kInductance{"l_uh", label_l, "\xC2\xB5H"};
 constexpr Result kCapacitance{"c_pf", label_c, "pF"};
 constexpr Result kFrequency{"fr_khz", label_fr, "kHz"};
@@ -51,6 +97,8 @@ constexpr Result kCResults[] = {kCapacitance};
 constexpr Result kFrResults[] = {kFrequency, kWavelength};
 constexpr Result kCoilResults[] = {kInductance};
 constexpr Result kTurnsResults[] = {kTurns, kGap};
+constexpr Input kTrapInputs[] = {kTrapFr, kAt, kX};
+constexpr Result kTrapResults[] = {kInductance, kCapacitance};
 
 const Calculation kCalculations[] = {
     {"l", "inductance", summary_l, Menu::Resonance, 'A', lc_menu_l, l_calc, kLInputs, kLResults,
@@ -73,6 +121,19 @@ const Calculation kCalculations[] = {
              in[0], in[1], in[2], in[3], segment, [&out](float n) { out.number(0, n); },
              [&out](float) { out.last_step(1); });
          out.number(1, w.gap_mm);
+     }},
+    // A trap at FR that shows X ohms at F: inductive below FR, capacitive above it.
+    {"trap", "trap", summary_trap, Menu::None, '\0', summary_trap, nullptr, kTrapInputs, kTrapResults,
+     [](const Arguments& in, ResultSink& out) {
+         const antenna::LC lc = antenna::trap_for_reactance(
+             static_cast<double>(in[0]) * 1e3, static_cast<double>(in[1]) * 1e3, static_cast<double>(in[2]));
+         out.number(0, static_cast<float>(lc.l_h * 1e6));
+         out.number(1, static_cast<float>(lc.c_f * 1e12));
+     },
+     [](const Arguments& in) -> std::optional<TextId> {
+         if (in[1] == in[0]) return ant_at_resonance;
+         if (in[2] == 0 || (in[1] < in[0]) != (in[2] > 0)) return ant_reactance_sign;
+         return std::nullopt;
      }},
 };
 

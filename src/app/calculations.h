@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,8 +27,9 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-// The menus that offer calculations.
-enum class Menu : std::uint8_t { Main, Resonance, Coil };
+// The menus that offer calculations; None for a calculation only its command (and the design face)
+// offers.
+enum class Menu : std::uint8_t { Main, Resonance, Coil, None };
 
 // A value a calculation asks for.
 struct Input {
@@ -48,6 +50,8 @@ struct Input {
     TextId refusal = TextId::batch_at_least_one;       // a command's words for a value refused
     // A list of values ("14200,7100") rather than one.
     bool list = false;
+    // One value only: a range is refused.
+    bool single = false;
 };
 
 // What a result is: a number, or a text (a warning, a verdict) that a calculation may give beside
@@ -100,6 +104,8 @@ struct Calculation {
     std::span<const Result> results;
     // Computes from the values of the inputs; a step that faults throws ArithmeticFault.
     void (*compute)(const Arguments& in, ResultSink& out);
+    // The words of a command's refusal for values the calculation has no answer for, or none.
+    std::optional<TextId> (*refuses)(const Arguments& in) = nullptr;
 };
 
 // Every calculation, in the order of the menus and the help.

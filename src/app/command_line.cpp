@@ -66,7 +66,8 @@ std::string filled(std::string_view pattern, std::initializer_list<std::string_v
 }
 
 // One command's help: its synopsis, each option with its unit, spellings, names and the values it
-// takes, the ranges and the row limit, and its worked example as the command itself answers it.
+// takes, the ranges and the row limit (where it takes ranges), and its worked example as the command itself
+// answers it.
 std::string command_help(const Calculation& c) {
     std::string help = std::string(text(command_help_usage)) + " " + synopsis(c) + " [--json | --csv]\n";
     help += "torvex " + std::string(c.command);
@@ -90,7 +91,11 @@ std::string command_help(const Calculation& c) {
         example.push_back("--" + std::string(input.names[0]));
         example.emplace_back(input.example);
     }
-    help += "\n" + std::string(text(command_help_spellings)) + std::string(text(command_help_rows));
+    // Ranges where an input takes them; the forms of the answer always.
+    bool ranges = false;
+    for (const Input& input : c.inputs) ranges = ranges || !input.single;
+    help += "\n" + std::string(text(command_help_spellings)) +
+            std::string(text(ranges ? command_help_rows : command_help_forms));
     std::string shown = "  $ torvex";
     for (const std::string& piece : example) shown += " " + piece;
     help += "\n" + std::string(text(command_help_example)) + "\n" + shown + "\n";

@@ -251,6 +251,7 @@ constexpr Entry kEntries[] = {
                              "decimal comma (7,5); an option may also be given as --NAME=VALUE.\n"},
     {command_help_rows, "A value a:b:step gives one row for each step; with several ranges every\n"
                         "combination, at most 1000000 rows. --json prints JSON, --csv CSV.\n"},
+    {command_help_forms, "--json prints JSON, --csv CSV.\n"},
     {command_help_example, "Example:"},
 
     {summary_l, "the L for a C at a frequency"},
@@ -265,6 +266,8 @@ constexpr Entry kEntries[] = {
     {value_len, "LENGTH"},
     {value_n, "N"},
     {value_wire, "WIRE"},
+    {value_at, "F"},
+    {value_x, "X"},
     {label_fr, "FR"},
     {label_c, "C"},
     {label_l, "L"},
@@ -293,6 +296,7 @@ constexpr Entry kEntries[] = {
     {batch_at_least_one, "must be at least 1"},
     {batch_json_or_csv, "--json and --csv exclude each other"},
     {range_at_least_one, "at least 1"},
+    {range_above_zero, "above zero"},
     {lang_unknown, "unknown language (en or it)"},
 
     {summary_reactance, "a trap's reactance at a frequency"},

@@ -254,6 +254,7 @@ constexpr Entry kEntries[] = {
                              "la virgola decimale (7,5); l'opzione anche come --NOME=VALORE.\n"},
     {command_help_rows, "Un valore a:b:passo dà una riga per passo; con più intervalli ogni\n"
                         "combinazione, al massimo 1000000 righe. --json scrive JSON, --csv CSV.\n"},
+    {command_help_forms, "--json scrive JSON, --csv CSV.\n"},
     {command_help_example, "Esempio:"},
 
     {summary_l, "la L per una C a una frequenza"},
@@ -268,6 +269,8 @@ constexpr Entry kEntries[] = {
     {value_len, "LUNGH"},
     {value_n, "N"},
     {value_wire, "FILO"},
+    {value_at, "F"},
+    {value_x, "X"},
     {label_fr, "FR"},
     {label_c, "C"},
     {label_l, "L"},
@@ -296,6 +299,7 @@ constexpr Entry kEntries[] = {
     {batch_at_least_one, "deve essere almeno 1"},
     {batch_json_or_csv, "--json e --csv si escludono a vicenda"},
     {range_at_least_one, "almeno 1"},
+    {range_above_zero, "positivo"},
     {lang_unknown, "lingua sconosciuta (it o en)"},
 
     {summary_reactance, "la reattanza di una trappola"},

@@ -77,17 +77,18 @@
     X(help_system_keys) X(help_system_statuses) X(version) \
     X(unknown_option) X(unknown_command) X(see_help) X(write_error) \
     X(command_help_usage) X(command_help_options) X(command_help_unit) X(command_help_for_example) X(command_help_no_unit) \
-    X(command_help_spellings) X(command_help_rows) X(command_help_example) \
+    X(command_help_spellings) X(command_help_rows) X(command_help_forms) X(command_help_example) \
     /* the batch commands: what each computes, the names of its values, its refusals */ \
     X(summary_l) X(summary_c) X(summary_fr) X(summary_coil) X(summary_turns) \
     X(value_fr) X(value_c) X(value_l) X(value_d) X(value_len) X(value_n) X(value_wire) \
+    X(value_at) X(value_x) \
     X(label_fr) X(label_c) X(label_l) X(label_d) X(label_len) X(label_n) X(label_wire) \
     X(label_lambda) X(label_gap) \
     X(batch_unexpected_argument) X(batch_needs_value) X(batch_given_twice) X(batch_missing_option) \
     X(batch_unreadable) X(batch_unit_refused) X(batch_it_takes) X(batch_bare_number) \
     X(batch_mixed_units) X(batch_name_different_units) X(batch_too_large) X(batch_empty_range) X(batch_zero_step) \
     X(batch_too_many_values) X(batch_too_many_rows) X(batch_at_least_one) X(batch_json_or_csv) \
-    X(range_at_least_one) X(lang_unknown) \
+    X(range_at_least_one) X(range_above_zero) X(lang_unknown) \
     /* the antenna commands: what each computes, their labels, warnings and refusals */ \
     X(summary_reactance) X(summary_trap) X(summary_dipole) X(summary_coax_trap) X(summary_solenoid) \
     X(summary_design) \

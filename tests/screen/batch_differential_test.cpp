@@ -90,6 +90,7 @@ struct Calculation {
 std::vector<Calculation> every_calculation() {
     std::vector<Calculation> all;
     for (const torvex::Calculation& record : calculations()) {
+        if (record.screen == nullptr) continue; // a command only: no screen to compare with
         const ScreenFacts* facts = nullptr;
         for (const ScreenFacts& f : kFacts) {
             if (record.command == f.name) facts = &f;

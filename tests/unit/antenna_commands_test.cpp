@@ -1,6 +1,6 @@
-// The antenna commands as a user runs them: their answers in text and JSON, the dipole's JSON in its
-// documented shape, the NEC-2 deck, and the refusals, each one line with status 2 and nothing on standard
-// output.
+// The antenna commands as a user runs them, those made from a calculation's record as well as the
+// others: their answers in text and JSON, the dipole's JSON in its documented shape, the NEC-2 deck,
+// and the refusals, each one line with status 2 and nothing on standard output.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "support/batch_answer.h"
 
 #if __has_include(<nlohmann/json.hpp>)
 #include <nlohmann/json.hpp>
@@ -19,8 +20,9 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+// The answer whole, as standard output would have it.
 CommandLine run(const Args& args, Language language = Language::English) {
-    return read_command_line(args, language);
+    return testing::answered(args, language);
 }
 
 TEST(AntennaCommands, AnswersInText) {
@@ -124,6 +126,8 @@ TEST(AntennaCommands, BadInputIsOneLineAndStatusTwo) {
         {{"coax-trap", "--fr", "7MHz", "--former", "40", "--coax", "5", "--z0", "50", "--vf", "1.5"},
          "velocity"},
         {{"trap", "--fr", "1:3:1", "--at", "7MHz", "--x", "300"}, "no range"},
+        {{"trap", "--fr", "7MHz", "--at", "7000", "--x", "300"}, "no finite value"},
+        {{"trap", "--fr", "0", "--at", "7000", "--x", "300"}, "--fr must be above zero"},
         {{"trap", "--fr", "14MHz", "--at", "7MHz"}, "--x"},
         {{"trap", "--fr", "14MHz", "--at", "7MHz", "--x", "300", "--y", "1"}, "'--y'"},
     };
