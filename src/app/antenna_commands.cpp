@@ -397,6 +397,10 @@ std::string solenoid(const Given& g) {
     case ant::CoilFault::size: throw Failure{words(ant_coil_size)};
     }
     const ant::SolenoidResult& s = r.result;
+    // Sizes far outside any coil a ham winds overflow the formulas: no figure rather than an infinity.
+    for (const double v : {s.l_h, s.nagaoka_k, s.l_screens_h, s.c_self_f, s.srf_hz, r.turns})
+        if (!std::isfinite(v)) throw Failure{words(ant_coil_no_figure)};
+    if (s.l_h <= 0 || s.nagaoka_k <= 0) throw Failure{words(ant_coil_no_figure)};
     Answer a;
     if (g.has("l")) a.add("turns", "N", r.turns, "");
     a.add("l_uh", "L", s.l_h * 1e6, "\xC2\xB5H");

@@ -352,6 +352,7 @@ constexpr Entry kEntries[] = {
     {ant_wire_does_not_fit, "the turns do not fit: the length holds fewer turns of that wire"},
     {ant_l_out_of_reach, "no number of turns of that wire on that length gives that L"},
     {ant_coil_size, "the coil's sizes must be above zero, with at least one turn"},
+    {ant_coil_no_figure, "no formula gives a finite figure for a coil of these sizes"},
 };
 
 } // namespace

@@ -358,6 +358,7 @@ constexpr Entry kEntries[] = {
     {ant_wire_does_not_fit, "le spire non ci stanno: la lunghezza ne contiene meno di quel filo"},
     {ant_l_out_of_reach, "nessun numero di spire di quel filo su quella lunghezza d\xC3\xA0 quella L"},
     {ant_coil_size, "le misure della bobina devono essere maggiori di zero, con almeno una spira"},
+    {ant_coil_no_figure, "nessuna formula dÃ  un valore finito per una bobina di queste misure"},
 };
 
 } // namespace

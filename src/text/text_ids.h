@@ -100,5 +100,5 @@
     X(ant_band_count) X(ant_band_range) X(ant_bands_close) X(ant_trap_count) X(ant_trap_value) \
     X(ant_trap_below_band) X(ant_wire_size) X(ant_height) X(ant_no_length) X(ant_trap_fr_count) \
     X(ant_ground_needs_height) X(ant_ground_unknown) X(ant_cprime_or_z0) X(ant_vf_range) X(ant_coax_turns) \
-    X(ant_wire_does_not_fit) X(ant_l_out_of_reach) X(ant_coil_size)
+    X(ant_wire_does_not_fit) X(ant_l_out_of_reach) X(ant_coil_size) X(ant_coil_no_figure)
 // clang-format on

@@ -120,6 +120,7 @@ TEST(AntennaCommands, BadInputIsOneLineAndStatusTwo) {
         {{"reactance", "--l", "8.2", "--c", "60", "--at", "7175.259"}, "no finite value"},
         {{"solenoid", "--d", "50", "--len", "5", "--n", "20", "--wire", "1"}, "do not fit"},
         {{"solenoid", "--d", "50", "--len", "50", "--l", "500", "--wire", "1"}, "no number of turns"},
+        {{"solenoid", "--d", "1e30", "--len", "1e-30", "--n", "5", "--wire", "1e-31"}, "finite figure"},
         {{"coax-trap", "--fr", "500MHz", "--former", "40", "--coax", "5", "--pf-per-m", "100"},
          "fewer than one"},
         {{"coax-trap", "--fr", "7MHz", "--former", "40", "--coax", "5", "--z0", "50"}, "--z0 with --vf"},
