@@ -39,9 +39,9 @@ void solenoid_turns(benchmark::State& state) {
 }
 BENCHMARK(solenoid_turns);
 
-void design(benchmark::State& state, const DipoleSpec& spec) {
+void design(benchmark::State& state, const DipoleSpec& asked) {
     for (auto _ : state) {
-        const DesignResult r = design_dipole(spec);
+        const DesignResult r = design_dipole(asked);
         benchmark::DoNotOptimize(r.design.total_m);
     }
 }

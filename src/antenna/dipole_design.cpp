@@ -121,31 +121,31 @@ std::vector<double> model_segments(const std::vector<double>& bands_high_first) 
     return out;
 }
 
-DesignResult design_dipole(const DipoleSpec& spec) {
+DesignResult design_dipole(const DipoleSpec& asked) {
     DesignResult out;
     auto fail = [&](DesignFault f, int index) {
         out.fault = f;
         out.index = index;
         return out;
     };
-    const std::size_t n = spec.bands_hz.size();
+    const std::size_t n = asked.bands_hz.size();
     if (n < 2 || n > 3) return fail(DesignFault::band_count, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        if (!(spec.bands_hz[i] >= 1e6 && spec.bands_hz[i] <= 60e6))
+        if (!(asked.bands_hz[i] >= 1e6 && asked.bands_hz[i] <= 60e6))
             return fail(DesignFault::band_range, int(i) + 1);
     }
-    std::vector<double> bands = spec.bands_hz;
+    std::vector<double> bands = asked.bands_hz;
     std::sort(bands.begin(), bands.end(), [](double a, double b) { return a > b; });
     for (std::size_t i = 0; i + 1 < n; ++i) {
         if (bands[i] < 1.1 * bands[i + 1]) return fail(DesignFault::bands_too_close, int(i) + 1);
     }
-    if (spec.traps.size() != n - 1) return fail(DesignFault::trap_count, 0);
-    if (!(spec.wire_diameter_m > 0 && spec.wire_diameter_m <= 0.05)) return fail(DesignFault::wire_size, 0);
-    if (spec.ground != GroundKind::free_space && !(spec.height_m > 0)) return fail(DesignFault::height, 0);
+    if (asked.traps.size() != n - 1) return fail(DesignFault::trap_count, 0);
+    if (!(asked.wire_diameter_m > 0 && asked.wire_diameter_m <= 0.05)) return fail(DesignFault::wire_size, 0);
+    if (asked.ground != GroundKind::free_space && !(asked.height_m > 0)) return fail(DesignFault::height, 0);
 
     std::vector<Trap> traps;
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        const TrapSpec& t = spec.traps[i];
+        const TrapSpec& t = asked.traps[i];
         if (!(t.value > 0) || t.f0_hz < 0) return fail(DesignFault::trap_value, int(i) + 1);
         const double f0 = t.f0_hz > 0 ? t.f0_hz : bands[i];
         if (!(f0 > bands[i + 1])) return fail(DesignFault::trap_below_band, int(i) + 1);
@@ -162,14 +162,14 @@ DesignResult design_dipole(const DipoleSpec& spec) {
         out.design.traps.push_back({f0, lc.l_h, lc.c_f, trap_reactance(lc.l_h, lc.c_f, bands[i + 1])});
     }
 
-    const Ground g = ground_of(spec.ground, spec.height_m);
-    const double radius = spec.wire_diameter_m / 2;
+    const Ground g = ground_of(asked.ground, asked.height_m);
+    const double radius = asked.wire_diameter_m / 2;
     const std::vector<double> seg = model_segments(bands);
 
     // The estimate, section by section from the feed.
     std::vector<double> s(n);
     for (std::size_t j = 0; j < n; ++j) {
-        s[j] = line_estimate(bands, s, traps, spec.wire_diameter_m, g, j);
+        s[j] = line_estimate(bands, s, traps, asked.wire_diameter_m, g, j);
         if (j == 0 && traps.empty()) break;
     }
 

@@ -71,7 +71,7 @@ struct DesignResult {
     DipoleDesign design;
 };
 
-DesignResult design_dipole(const DipoleSpec& spec);
+DesignResult design_dipole(const DipoleSpec& asked);
 
 // The solver's longest segment in each section, for the bands highest first.
 std::vector<double> model_segments(const std::vector<double>& bands_high_first);

@@ -259,9 +259,9 @@ std::string json_list(const std::vector<double>& v, double scale) {
 
 std::string dipole(const Given& g) {
     if (!g.has("fr")) throw Failure{words(batch_missing_option) + " --fr"};
-    ant::DipoleSpec spec;
-    for (const double khz : list_of(g, "fr", kFrequency)) spec.bands_hz.push_back(khz * 1e3);
-    spec.wire_diameter_m = wire_mm(g, "wire") / 1e3;
+    ant::DipoleSpec asked;
+    for (const double khz : list_of(g, "fr", kFrequency)) asked.bands_hz.push_back(khz * 1e3);
+    asked.wire_diameter_m = wire_mm(g, "wire") / 1e3;
     only_one(g, {"c", "l", "x"});
     const char* kind = g.has("c") ? "c" : g.has("l") ? "l" : "x";
     const Quantity q = g.has("c") ? kCapacitance : g.has("l") ? kInductance : kBare;
@@ -269,43 +269,43 @@ std::string dipole(const Given& g) {
                                  : g.has("l") ? ant::TrapGiven::inductance
                                               : ant::TrapGiven::reactance;
     const double scale = g.has("c") ? 1e-12 : g.has("l") ? 1e-6 : 1;
-    for (const double v : list_of(g, kind, q)) spec.traps.push_back({given, v * scale, 0});
+    for (const double v : list_of(g, kind, q)) asked.traps.push_back({given, v * scale, 0});
     if (g.has("trap-fr")) {
         const std::vector<double> f0 = list_of(g, "trap-fr", kFrequency);
-        if (f0.size() != spec.traps.size()) throw Failure{words(ant_trap_fr_count)};
+        if (f0.size() != asked.traps.size()) throw Failure{words(ant_trap_fr_count)};
         for (std::size_t i = 0; i < f0.size(); ++i) {
             if (!(f0[i] > 0)) throw Failure{"--trap-fr " + words(ant_must_be_positive)};
-            spec.traps[i].f0_hz = f0[i] * 1e3;
+            asked.traps[i].f0_hz = f0[i] * 1e3;
         }
     }
     std::string ground_word = "free";
     if (g.has("height")) {
-        spec.height_m = required(g, "height", kMetres);
-        if (!(spec.height_m > 0)) throw Failure{words(ant_height)};
-        spec.ground = ant::GroundKind::average;
+        asked.height_m = required(g, "height", kMetres);
+        if (!(asked.height_m > 0)) throw Failure{words(ant_height)};
+        asked.ground = ant::GroundKind::average;
         ground_word = "average";
     }
     if (g.has("ground")) {
         if (!g.has("height")) throw Failure{words(ant_ground_needs_height)};
         ground_word = g.values.find("ground")->second;
-        if (ground_word == "poor") spec.ground = ant::GroundKind::poor;
-        else if (ground_word == "average") spec.ground = ant::GroundKind::average;
-        else if (ground_word == "good") spec.ground = ant::GroundKind::good;
+        if (ground_word == "poor") asked.ground = ant::GroundKind::poor;
+        else if (ground_word == "average") asked.ground = ant::GroundKind::average;
+        else if (ground_word == "good") asked.ground = ant::GroundKind::good;
         else throw Failure{words(ant_ground_unknown) + " '" + as_glyphs(ground_word) + "'"};
     }
-    const ant::DesignResult r = ant::design_dipole(spec);
+    const ant::DesignResult r = ant::design_dipole(asked);
     if (r.fault != ant::DesignFault::none) throw Failure{words(dipole_refusal(r.fault))};
     const ant::DipoleDesign& d = r.design;
     if (g.has("nec")) {
         std::string comment = "TORVEX trap dipole:";
         for (const double b : d.bands_hz) comment += " " + digits(b / 1e3) + " kHz";
-        comment += ", wire " + digits(spec.wire_diameter_m * 1e3) + " mm";
+        comment += ", wire " + digits(asked.wire_diameter_m * 1e3) + " mm";
         return ant::nec_deck(d.wire, d.ground, d.bands_hz, comment);
     }
     if (g.form == Form::Json) {
         std::string s = "{\"bands_khz\": " + json_list(d.bands_hz, 1e-3) +
-                        ", \"wire_mm\": " + json_number(spec.wire_diameter_m * 1e3) +
-                        ", \"height_m\": " + (g.has("height") ? json_number(spec.height_m) : "null") +
+                        ", \"wire_mm\": " + json_number(asked.wire_diameter_m * 1e3) +
+                        ", \"height_m\": " + (g.has("height") ? json_number(asked.height_m) : "null") +
                         ", \"ground\": \"" + ground_word + "\", \"traps\": [";
         for (std::size_t i = 0; i < d.traps.size(); ++i) {
             const ant::DesignedTrap& t = d.traps[i];

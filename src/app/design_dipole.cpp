@@ -99,13 +99,13 @@ void ask_ground(Asked& a) {
 }
 
 ant::DipoleSpec spec_of(const Asked& a) {
-    ant::DipoleSpec spec;
-    for (const double khz : a.bands_khz) spec.bands_hz.push_back(khz * 1e3);
-    spec.wire_diameter_m = a.wire_mm / 1e3;
-    spec.traps = a.traps;
-    spec.height_m = a.height_m;
-    spec.ground = a.ground;
-    return spec;
+    ant::DipoleSpec asked;
+    for (const double khz : a.bands_khz) asked.bands_hz.push_back(khz * 1e3);
+    asked.wire_diameter_m = a.wire_mm / 1e3;
+    asked.traps = a.traps;
+    asked.height_m = a.height_m;
+    asked.ground = a.ground;
+    return asked;
 }
 
 // What the design refuses, and what is asked again for it.

@@ -76,7 +76,7 @@ int env_int(const char* name, int fallback) {
 // trap given by C, L or its reactance (150-500 ohm at the band below), now and then placed 3-15 % below
 // its band, where some builders put it to lower its loss.
 DipoleSpec random_spec(std::mt19937& rng, bool over_ground, std::string& said) {
-    DipoleSpec spec;
+    DipoleSpec asked;
     const int count = 2 + static_cast<int>(rng() % 2);
     std::vector<double> bands;
     for (;;) {
@@ -91,13 +91,13 @@ DipoleSpec random_spec(std::mt19937& rng, bool over_ground, std::string& said) {
             ok = ok && bands[i - 1] >= 1.15 * bands[i] && bands[i - 1] <= 4.1 * bands[i];
         if (ok) break;
     }
-    spec.bands_hz = bands;
-    std::shuffle(spec.bands_hz.begin(), spec.bands_hz.end(), rng);
-    spec.wire_diameter_m = (0.8 + static_cast<double>(rng() % 250) / 100.0) * 1e-3;
+    asked.bands_hz = bands;
+    std::shuffle(asked.bands_hz.begin(), asked.bands_hz.end(), rng);
+    asked.wire_diameter_m = (0.8 + static_cast<double>(rng() % 250) / 100.0) * 1e-3;
     std::ostringstream s;
     s << "bands (MHz)";
-    for (const double b : spec.bands_hz) s << " " << b / 1e6;
-    s << ", wire " << spec.wire_diameter_m * 1e3 << " mm";
+    for (const double b : asked.bands_hz) s << " " << b / 1e6;
+    s << ", wire " << asked.wire_diameter_m * 1e3 << " mm";
     for (int t = 0; t + 1 < count; ++t) {
         const double x = 150.0 + static_cast<double>(rng() % 351);
         const double f0 = rng() % 3 == 0 ? bands[t] * (0.85 + static_cast<double>(rng() % 13) / 100.0) : 0;
@@ -109,7 +109,7 @@ DipoleSpec random_spec(std::mt19937& rng, bool over_ground, std::string& said) {
         case 1: trap = {TrapGiven::inductance, std::round(lc.l_h * 1e7) * 1e-7, f0}; break;
         default: break;
         }
-        spec.traps.push_back(trap);
+        asked.traps.push_back(trap);
         s << ", trap " << t + 1
           << (trap.given == TrapGiven::capacitance  ? " C "
               : trap.given == TrapGiven::inductance ? " L "
@@ -118,12 +118,12 @@ DipoleSpec random_spec(std::mt19937& rng, bool over_ground, std::string& said) {
     }
     if (over_ground) {
         const double lambda = 299792458.0 / bands.back();
-        spec.height_m = std::clamp(lambda * (0.05 + static_cast<double>(rng() % 26) / 100.0), 4.0, 40.0);
-        spec.ground = static_cast<GroundKind>(1 + rng() % 3);
-        s << ", " << spec.height_m << " m over " << ground_name(spec.ground) << " ground";
+        asked.height_m = std::clamp(lambda * (0.05 + static_cast<double>(rng() % 26) / 100.0), 4.0, 40.0);
+        asked.ground = static_cast<GroundKind>(1 + rng() % 3);
+        s << ", " << asked.height_m << " m over " << ground_name(asked.ground) << " ground";
     }
     said = s.str();
-    return spec;
+    return asked;
 }
 
 // A random request that the designer accepts: some random requests have no antenna (traps too
@@ -179,9 +179,9 @@ TEST(NecOracle, RandomDipolesOverGroundResonateWithinTwoPercent) {
 
 TEST(NecOracle, W3dzzOverAverageGround) {
     // The classic 80/40 m dipole at 12 m: 60 pF traps at 7.18 MHz.
-    const DipoleSpec spec{
+    const DipoleSpec asked{
         {3.75e6, 7.15e6}, 1.6e-3, {{TrapGiven::capacitance, 60e-12, 7.18e6}}, 12, GroundKind::average};
-    check_design(design_dipole(spec), "W3DZZ, 12 m over average ground", "w3dzz", 0.02);
+    check_design(design_dipole(asked), "W3DZZ, 12 m over average ground", "w3dzz", 0.02);
 }
 
 } // namespace

@@ -155,7 +155,7 @@ TEST(AntennaDipole, RefusesWhatIsNoTrapDipole) {
     const TrapSpec c60{TrapGiven::capacitance, 60e-12, 0};
     struct Case {
         const char* what;
-        DipoleSpec spec;
+        DipoleSpec asked;
         DesignFault fault;
     };
     const std::vector<Case> cases = {
@@ -183,7 +183,7 @@ TEST(AntennaDipole, RefusesWhatIsNoTrapDipole) {
          {{7.1e6, 3.6e6}, 2e-3, {{TrapGiven::reactance, 20000, 0}}, 0, GroundKind::free_space},
          DesignFault::no_length},
     };
-    for (const Case& c : cases) EXPECT_EQ(design_dipole(c.spec).fault, c.fault) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(design_dipole(c.asked).fault, c.fault) << c.what;
 }
 
 TEST(AntennaDipole, BandsInAnyOrderGiveOneDesign) {
