@@ -12,7 +12,6 @@
 #include "antenna/coil.h"
 #include "antenna/dipole_design.h"
 #include "antenna/nec_deck.h"
-#include "antenna/trap.h"
 #include "app/batch_values.h"
 #include "numeric/number_format.h"
 #include "text/catalogue.h"
